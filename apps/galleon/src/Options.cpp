@@ -1,0 +1,90 @@
+#include "Options.h"
+
+#include <charconv>
+#include <cmath>
+
+namespace galleon {
+
+namespace {
+template <class T>
+bool ParseNumber(const std::string& text, T& out) {
+    if constexpr (std::is_floating_point_v<T>) {
+        try {
+            size_t used = 0;
+            out = static_cast<T>(std::stod(text, &used));
+            return used == text.size() && std::isfinite(out);
+        } catch (...) {
+            return false;
+        }
+    } else {
+        auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), out);
+        return error == std::errc() && end == text.data() + text.size();
+    }
+}
+}  // namespace
+
+std::string Usage() {
+    return "usage: galleon [--headless] [--seconds N] [--scene N] [--seed S] [--data-dir DIR] [--driver] [--fps N]\n"
+           "  --headless     run without a window\n"
+           "  --seconds N    run N seconds of game time (headless) and exit\n"
+           "  --scene N      start from build index N\n"
+           "  --seed S       seed of the random source\n"
+           "  --data-dir DIR persistent data folder\n"
+           "  --driver       read JSON commands on standard input (see docs/driver.md)\n"
+           "  --fps N        fixed steps per second of the headless clock (default 60)\n";
+}
+
+ParseResult ParseOptions(const std::vector<std::string>& args) {
+    Options options;
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        auto value = [&](const char* what) -> std::optional<std::string> {
+            if (i + 1 >= args.size()) {
+                return std::nullopt;
+            }
+            (void)what;
+            return args[++i];
+        };
+        if (arg == "--headless") {
+            options.headless = true;
+        } else if (arg == "--driver") {
+            options.driver = true;
+        } else if (arg == "--help" || arg == "-h") {
+            options.help = true;
+        } else if (arg == "--seconds" || arg == "--scene" || arg == "--seed" || arg == "--data-dir" || arg == "--fps") {
+            auto text = value(arg.c_str());
+            if (!text) {
+                return {std::nullopt, arg + " needs a value"};
+            }
+            bool ok = true;
+            if (arg == "--seconds") {
+                double s = 0;
+                ok = ParseNumber(*text, s) && s >= 0;
+                options.seconds = s;
+            } else if (arg == "--scene") {
+                int s = 0;
+                ok = ParseNumber(*text, s) && s >= 0;
+                options.scene = s;
+            } else if (arg == "--seed") {
+                unsigned s = 0;
+                ok = ParseNumber(*text, s);
+                options.seed = s;
+            } else if (arg == "--fps") {
+                int f = 0;
+                ok = ParseNumber(*text, f) && f > 0 && f <= 1000;
+                options.fps = f;
+            } else {
+                ok = !text->empty();
+                options.dataDir = *text;
+            }
+            if (!ok) {
+                return {std::nullopt, "bad value for " + arg + ": '" + *text + "'"};
+            }
+        } else {
+            return {std::nullopt, "unknown option '" + arg + "'"};
+        }
+    }
+    return {options, {}};
+}
+
+}  // namespace galleon

@@ -1,0 +1,29 @@
+#pragma once
+// Command-line options of the galleon binary.
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace galleon {
+
+struct Options {
+    bool headless = false;
+    std::optional<double> seconds;  // run this long, then exit 0
+    std::optional<int> scene;       // first scene to load
+    std::optional<unsigned> seed;
+    std::string dataDir;            // persistent folder override
+    bool driver = false;
+    int fps = 60;
+    bool help = false;
+};
+
+struct ParseResult {
+    std::optional<Options> options;
+    std::string error;  // set when options is empty
+};
+
+ParseResult ParseOptions(const std::vector<std::string>& args);
+std::string Usage();
+
+}  // namespace galleon

@@ -1,0 +1,56 @@
+# Shared build rules: warnings as errors, sanitizers, and small helpers so that
+# each library, test and benchmark folder states only what it is made of.
+
+add_library(galleon_options INTERFACE)
+target_compile_options(galleon_options INTERFACE -Wall -Wextra -Wpedantic -Werror)
+if(GALLEON_SANITIZE)
+  target_compile_options(galleon_options INTERFACE -fsanitize=address,undefined -fno-omit-frame-pointer
+                                                   -fno-sanitize-recover=undefined)
+  target_link_options(galleon_options INTERFACE -fsanitize=address,undefined)
+endif()
+
+# galleon_library(NAME <name> DEPS <targets...>)
+# A library made of every .cpp under ./src with its public headers in ./include.
+function(galleon_library)
+  cmake_parse_arguments(ARG "" "NAME" "DEPS;PRIVATE_DEPS" ${ARGN})
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/src/*.cpp)
+  if(sources)
+    add_library(${ARG_NAME} STATIC ${sources})
+    target_include_directories(${ARG_NAME} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR}/include
+                                           PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/src)
+    target_link_libraries(${ARG_NAME} PUBLIC galleon_options ${ARG_DEPS} PRIVATE ${ARG_PRIVATE_DEPS})
+  else()
+    add_library(${ARG_NAME} INTERFACE)
+    target_include_directories(${ARG_NAME} INTERFACE ${CMAKE_CURRENT_SOURCE_DIR}/include)
+    target_link_libraries(${ARG_NAME} INTERFACE galleon_options ${ARG_DEPS})
+  endif()
+endfunction()
+
+# galleon_test(NAME <name> SOURCES <files...> DEPS <targets...>)
+# One GoogleTest executable, registered with ctest test by test.
+function(galleon_test)
+  cmake_parse_arguments(ARG "" "NAME" "SOURCES;DEPS" ${ARGN})
+  add_executable(${ARG_NAME} ${ARG_SOURCES})
+  target_link_libraries(${ARG_NAME} PRIVATE galleon_options galleon_test_support ${ARG_DEPS}
+                                            GTest::gmock GTest::gtest_main)
+  gtest_discover_tests(${ARG_NAME} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 120)
+endfunction()
+
+# galleon_bench(NAME <name> SOURCES <files...> DEPS <targets...>)
+function(galleon_bench)
+  cmake_parse_arguments(ARG "" "NAME" "SOURCES;DEPS" ${ARGN})
+  add_executable(${ARG_NAME} ${ARG_SOURCES})
+  target_link_libraries(${ARG_NAME} PRIVATE galleon_options ${ARG_DEPS} benchmark::benchmark_main)
+endfunction()
+
+# Adds every immediate subfolder that has a CMakeLists.txt, in name order, so a
+# new library or test folder needs no edit of its parent.
+function(galleon_add_subfolders)
+  file(GLOB children LIST_DIRECTORIES true RELATIVE ${CMAKE_CURRENT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR}/*)
+  list(SORT children)
+  foreach(child ${children})
+    if(IS_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR}/${child} AND EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/${child}/CMakeLists.txt)
+      add_subdirectory(${child})
+    endif()
+  endforeach()
+endfunction()

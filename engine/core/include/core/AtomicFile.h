@@ -1,0 +1,34 @@
+#pragma once
+// Atomic file replacement: write a temporary file beside the target, flush it
+// to disk, rename it over the target. An interruption at any point leaves the
+// old file whole. A failure is logged as an error and reported as false.
+
+#include <cstddef>
+#include <filesystem>
+#include <optional>
+#include <string_view>
+
+namespace engine {
+
+struct AtomicWriteOptions {
+    // Test seam: the write stops after this many bytes, as an interrupted
+    // write or a full disk would.
+    std::optional<size_t> failAfterBytes;
+};
+
+bool WriteFileAtomically(const std::filesystem::path& path, std::string_view content,
+                         const AtomicWriteOptions& options = {});
+
+// Reads a whole file; nullopt when it cannot be read.
+std::optional<std::string> ReadWholeFile(const std::filesystem::path& path);
+
+// Renames a file that could not be read to a free name beside it
+// ("name.unreadable", "name.unreadable.1", ...), so it is never overwritten.
+// Returns the new path, or nullopt (logged) when it could not be moved.
+std::optional<std::filesystem::path> KeepAside(const std::filesystem::path& path);
+
+// The user's data folder for Galleon: $XDG_DATA_HOME/galleon, else
+// $HOME/.local/share/galleon, else ./galleon-data.
+std::filesystem::path DefaultPersistentFolder();
+
+}  // namespace engine

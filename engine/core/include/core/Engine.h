@@ -1,0 +1,145 @@
+#pragma once
+// Engine: the frame loop and the per-run services (time, scenes, routines,
+// settings, resources, random numbers, application events).
+//
+// One frame, in this order:
+//   1. Input        phase listeners (the backend's events, input state)
+//   2. Start        components that have not started yet
+//   3. Update       every active and enabled component, in the order enabled
+//   4. Routines     routines whose wait is over
+//   5. Tweens       phase listeners (the tween library)
+//   6. LateUpdate   every active and enabled component
+//   7. EndOfFrame   destroy queue, then pending scene loads
+//   8. Draw         phase listeners (the backend's drawing)
+// Components enabled during a frame get their Start and Update from the next
+// frame on. Destroyed objects stay readable until step 7.
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <typeindex>
+#include <unordered_map>
+#include <vector>
+
+#include "core/ApplicationEvents.h"
+#include "core/Clock.h"
+#include "core/Event.h"
+#include "core/Handle.h"
+#include "core/Random.h"
+#include "core/Resources.h"
+#include "core/RoutineRunner.h"
+#include "core/SceneManager.h"
+#include "core/StoredSettings.h"
+#include "core/Time.h"
+
+namespace engine {
+
+class Component;
+class Node;
+
+enum class FramePhase { Input, Tweens, Draw };
+
+struct EngineOptions {
+    std::unique_ptr<IClock> clock;            // default: a manual clock at 60 steps a second
+    std::filesystem::path persistentFolder;   // default: the user's data folder
+    std::filesystem::path resourceRoot;       // default: none (only code templates)
+    uint32_t seed = 0;                        // random source
+};
+
+// A per-engine service made on first use (input state, tweens, event system).
+class EngineExtension {
+public:
+    virtual ~EngineExtension() = default;
+};
+
+class Engine {
+public:
+    explicit Engine(EngineOptions options = {});
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    const Time& GetTime() const { return _time; }
+    void SetTimeScale(float scale) { _time.timeScale = scale; }
+    IClock& Clock() { return *_clock; }
+    SceneManager& Scenes() { return _scenes; }
+    RoutineRunner& Routines() { return _routines; }
+    StoredSettings& Settings() { return *_settings; }
+    Resources& GetResources() { return _resources; }
+    Random& GetRandom() { return _random; }
+    ApplicationEvents& Application() { return _application; }
+    const std::filesystem::path& PersistentFolder() const { return _persistentFolder; }
+    // Creates the persistent folder if needed and returns it.
+    const std::filesystem::path& EnsurePersistentFolder();
+
+    // One frame (see the order above).
+    void Step();
+    void StepFrames(int64_t frames);
+    // Steps frames until game-independent real time has advanced by seconds.
+    void StepSeconds(double seconds);
+
+    Connection OnPhase(FramePhase phase, std::function<void()> listener);
+
+    template <class T>
+    T& Extension() {
+        auto key = std::type_index(typeid(T));
+        auto it = _extensions.find(key);
+        if (it == _extensions.end()) {
+            auto made = std::make_unique<T>(*this);
+            T& ref = *made;
+            _extensions.emplace(key, std::move(made));
+            _extensionOrder.push_back(key);
+            return ref;
+        }
+        return static_cast<T&>(*it->second);
+    }
+    template <class T>
+    T* FindExtension() {
+        auto it = _extensions.find(std::type_index(typeid(T)));
+        return it == _extensions.end() ? nullptr : static_cast<T*>(it->second.get());
+    }
+
+    // Deferred destroy, at the end of the frame.
+    void Destroy(Node& node);
+    void Destroy(Component& component);
+    // Frees everything queued for destroy now (also called by EndOfFrame).
+    void FlushDestroyQueue();
+
+    // Raises the quit events once and marks the run as finished.
+    void Quit();
+    bool QuitRequested() const { return _quitRequested; }
+
+private:
+    friend class Component;
+    friend class Node;
+    friend class Lifecycle;
+
+    void AddBehaviour(Component& component);
+    void RemoveBehaviour(Component& component);
+    void CompactBehaviours();
+
+    std::unique_ptr<IClock> _clock;
+    Time _time;
+    std::filesystem::path _persistentFolder;
+    bool _persistentFolderReady = false;
+    Random _random;
+    Resources _resources;
+    ApplicationEvents _application;
+    RoutineRunner _routines;
+    std::unique_ptr<StoredSettings> _settings;
+    std::unordered_map<std::type_index, std::unique_ptr<EngineExtension>> _extensions;
+    std::vector<std::type_index> _extensionOrder;
+    Event<> _inputPhase;
+    Event<> _tweenPhase;
+    Event<> _drawPhase;
+    std::vector<Component*> _behaviours;
+    size_t _behaviourHoles = 0;
+    int _behaviourWalks = 0;
+    std::vector<Handle<Node>> _destroyNodes;
+    std::vector<Handle<Component>> _destroyComponents;
+    bool _quitRequested = false;
+    SceneManager _scenes;  // last: scenes go before the services they use
+};
+
+}  // namespace engine

@@ -1,0 +1,67 @@
+#pragma once
+// Handle<T>: a reference to a node or component that reads empty once the
+// object is gone. Anything that outlives the call it got an object in keeps a
+// handle, never a raw pointer.
+
+#include <memory>
+#include <type_traits>
+
+namespace engine {
+
+// Base of everything a handle can name. The token dies with the object.
+class Object {
+public:
+    Object() : _token(std::make_shared<char>(0)) {}
+    virtual ~Object() = default;
+    Object(const Object&) = delete;
+    Object& operator=(const Object&) = delete;
+
+    // Set when Destroy was asked; the object is freed at the end of the frame.
+    bool IsDestroying() const { return _destroying; }
+
+protected:
+    void MarkDestroying() { _destroying = true; }
+
+private:
+    template <class T>
+    friend class Handle;
+    std::shared_ptr<char> _token;
+    bool _destroying = false;
+};
+
+template <class T>
+class Handle {
+public:
+    Handle() = default;
+    Handle(std::nullptr_t) {}
+    Handle(T* object) {  // NOLINT(google-explicit-constructor): a handle is made from what it names
+        if (object != nullptr) {
+            _object = object;
+            _token = static_cast<const Object*>(object)->_token;
+        }
+    }
+    Handle(T& object) : Handle(&object) {}  // NOLINT(google-explicit-constructor)
+    template <class U>
+        requires std::is_convertible_v<U*, T*>
+    Handle(const Handle<U>& other) : Handle(other.Get()) {}  // NOLINT(google-explicit-constructor)
+
+    T* Get() const { return _token.expired() ? nullptr : _object; }
+    bool IsValid() const { return !_token.expired(); }
+    explicit operator bool() const { return IsValid(); }
+    T* operator->() const { return Get(); }
+    T& operator*() const { return *Get(); }
+    void Reset() {
+        _object = nullptr;
+        _token.reset();
+    }
+
+    // Same object, whether alive or not.
+    friend bool operator==(const Handle& a, const Handle& b) { return a._object == b._object; }
+    friend bool operator==(const Handle& a, const T* b) { return a.Get() == b; }
+
+private:
+    T* _object = nullptr;
+    std::weak_ptr<char> _token;
+};
+
+}  // namespace engine

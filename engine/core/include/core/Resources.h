@@ -1,0 +1,47 @@
+#pragma once
+// Resources: authored assets by path under a resource root.
+//
+// Data assets are files under the root folder (assets/Resources): the path
+// "ScriptableObjects/FirstShip/Cabin" names "<root>/ScriptableObjects/FirstShip/Cabin.json"
+// (or the exact file name when it has an extension). Templates are registered
+// by code under a path ("Windows/UpgradeUI"). "All of a kind" lists everything
+// under a folder, sorted by path, so the order is the same on every run.
+
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/Template.h"
+
+namespace engine {
+
+struct DataAsset {
+    std::string path;     // resource path, without the file extension
+    std::string content;  // the file's bytes
+};
+
+class Resources {
+public:
+    explicit Resources(std::filesystem::path root = {});
+
+    const std::filesystem::path& Root() const { return _root; }
+    void SetRoot(std::filesystem::path root) { _root = std::move(root); }
+
+    std::optional<DataAsset> LoadData(std::string_view path) const;
+    std::vector<DataAsset> LoadAllData(std::string_view folder) const;
+
+    // Registering a path twice replaces the earlier template.
+    void RegisterTemplate(std::string path, Template source);
+    const Template* LoadTemplate(std::string_view path) const;
+    // (path, template) pairs under the folder, sorted by path.
+    std::vector<std::pair<std::string, const Template*>> LoadAllTemplates(std::string_view folder) const;
+
+private:
+    std::filesystem::path _root;
+    std::map<std::string, Template, std::less<>> _templates;
+};
+
+}  // namespace engine

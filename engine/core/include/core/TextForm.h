@@ -1,0 +1,19 @@
+#pragma once
+// .NET-style text forms, in one place: "True"/"False", and the general number
+// form (7 significant digits for single precision, 15 for double; scientific
+// as "1.5E+15" when the exponent is at least the precision or below -5).
+
+#include <string>
+
+namespace engine {
+
+std::string ToText(bool value);
+std::string ToText(float value);
+std::string ToText(double value);
+std::string ToText(int value);
+std::string ToText(long long value);
+// Shortest text that reads back to the same single-precision value, in the
+// same general layout ("0.1", "1E-05", "1.5E+15"); "NaN", "Infinity", "-Infinity".
+std::string ToRoundTripText(float value);
+
+}  // namespace engine

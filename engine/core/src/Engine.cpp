@@ -1,0 +1,199 @@
+#include "core/Engine.h"
+
+#include <cassert>
+
+#include "Lifecycle.h"
+#include "core/AtomicFile.h"
+#include "core/Component.h"
+#include "core/Node.h"
+#include "core/Scene.h"
+
+namespace engine {
+
+Engine::Engine(EngineOptions options)
+    : _clock(options.clock ? std::move(options.clock) : std::make_unique<ManualClock>()),
+      _persistentFolder(options.persistentFolder.empty() ? DefaultPersistentFolder() : options.persistentFolder),
+      _random(options.seed),
+      _resources(std::move(options.resourceRoot)),
+      _routines(_time),
+      _settings(std::make_unique<StoredSettings>(_persistentFolder / "settings.json")),
+      _scenes(*this) {}
+
+Engine::~Engine() {
+    // Scenes go first: their components still use routines and extensions.
+    _scenes.UnloadAll();
+    _destroyNodes.clear();
+    _destroyComponents.clear();
+    _routines.StopAll();
+    for (auto it = _extensionOrder.rbegin(); it != _extensionOrder.rend(); ++it) {
+        _extensions.erase(*it);
+    }
+}
+
+const std::filesystem::path& Engine::EnsurePersistentFolder() {
+    if (!_persistentFolderReady) {
+        std::error_code error;
+        std::filesystem::create_directories(_persistentFolder, error);
+        _persistentFolderReady = !error;
+    }
+    return _persistentFolder;
+}
+
+void Engine::Step() {
+    const double realDelta = _clock->NextFrameDelta();
+    _time.unscaledDeltaTime = static_cast<float>(realDelta);
+    _time.deltaTime = static_cast<float>(realDelta * _time.timeScale);
+    _time.unscaledTime += realDelta;
+    _time.time += realDelta * _time.timeScale;
+    _time.realtimeSinceStartup = _clock->Now();
+    ++_time.frameCount;
+
+    _inputPhase.Dispatch();
+
+    // Walk by index over the size at the start: components enabled during the
+    // walk start next frame; disabled ones leave a hole and are skipped.
+    ++_behaviourWalks;
+    const size_t count = _behaviours.size();
+    for (size_t i = 0; i < count; ++i) {
+        Component* c = _behaviours[i];
+        if (c != nullptr && !c->_started) {
+            c->_started = true;
+            c->Start();
+        }
+    }
+    for (size_t i = 0; i < count; ++i) {
+        Component* c = _behaviours[i];
+        if (c != nullptr && c->_started) {
+            c->Update();
+        }
+    }
+    --_behaviourWalks;
+
+    _routines.Step();
+    _tweenPhase.Dispatch();
+
+    ++_behaviourWalks;
+    for (size_t i = 0; i < count && i < _behaviours.size(); ++i) {
+        Component* c = _behaviours[i];
+        if (c != nullptr && c->_started) {
+            c->LateUpdate();
+        }
+    }
+    --_behaviourWalks;
+    CompactBehaviours();
+
+    FlushDestroyQueue();
+    _scenes.ApplyPendingLoads();
+    CompactBehaviours();
+
+    _drawPhase.Dispatch();
+}
+
+void Engine::StepFrames(int64_t frames) {
+    for (int64_t i = 0; i < frames && !_quitRequested; ++i) {
+        Step();
+    }
+}
+
+void Engine::StepSeconds(double seconds) {
+    const double end = _time.unscaledTime + seconds - 1e-9;
+    while (_time.unscaledTime < end && !_quitRequested) {
+        Step();
+    }
+}
+
+Connection Engine::OnPhase(FramePhase phase, std::function<void()> listener) {
+    switch (phase) {
+        case FramePhase::Input:
+            return _inputPhase.Connect(std::move(listener));
+        case FramePhase::Tweens:
+            return _tweenPhase.Connect(std::move(listener));
+        case FramePhase::Draw:
+            return _drawPhase.Connect(std::move(listener));
+    }
+    return {};
+}
+
+void Engine::Destroy(Node& node) {
+    if (node.IsDestroying()) {
+        return;
+    }
+    node.MarkDestroying();
+    _destroyNodes.emplace_back(&node);
+}
+
+void Engine::Destroy(Component& component) {
+    if (component.IsDestroying()) {
+        return;
+    }
+    component.MarkDestroying();
+    _destroyComponents.emplace_back(&component);
+}
+
+void Engine::FlushDestroyQueue() {
+    // Destroy steps may queue more destroys; loop until quiet.
+    while (!_destroyComponents.empty() || !_destroyNodes.empty()) {
+        auto components = std::move(_destroyComponents);
+        _destroyComponents.clear();
+        for (auto& handle : components) {
+            Component* component = handle.Get();
+            if (component == nullptr) {
+                continue;
+            }
+            Lifecycle::Destroyed(*component);
+            Node& node = component->GetNode();
+            std::erase_if(node._components, [&](const auto& c) { return c.get() == component; });
+        }
+        auto nodes = std::move(_destroyNodes);
+        _destroyNodes.clear();
+        for (auto& handle : nodes) {
+            Node* node = handle.Get();
+            if (node == nullptr) {
+                continue;  // freed with an ancestor already
+            }
+            Lifecycle::Destroyed(*node);
+            std::unique_ptr<Node> owned = node->DetachFromParent();
+            owned.reset();
+        }
+    }
+}
+
+void Engine::Quit() {
+    if (_quitRequested) {
+        return;
+    }
+    _quitRequested = true;
+    _application.RaiseQuit();
+}
+
+void Engine::AddBehaviour(Component& component) {
+    assert(component._behaviourSlot < 0);
+    component._behaviourSlot = static_cast<int>(_behaviours.size());
+    _behaviours.push_back(&component);
+}
+
+void Engine::RemoveBehaviour(Component& component) {
+    if (component._behaviourSlot < 0) {
+        return;
+    }
+    _behaviours[static_cast<size_t>(component._behaviourSlot)] = nullptr;
+    component._behaviourSlot = -1;
+    ++_behaviourHoles;
+}
+
+void Engine::CompactBehaviours() {
+    if (_behaviourHoles == 0 || _behaviourWalks > 0) {
+        return;
+    }
+    size_t out = 0;
+    for (Component* c : _behaviours) {
+        if (c != nullptr) {
+            c->_behaviourSlot = static_cast<int>(out);
+            _behaviours[out++] = c;
+        }
+    }
+    _behaviours.resize(out);
+    _behaviourHoles = 0;
+}
+
+}  // namespace engine

@@ -1,0 +1,44 @@
+# Debian packages the project needs, and the one function that installs the
+# missing ones. Sourced by run.sh and test.sh.
+
+# Building and playing the game.
+GALLEON_BUILD_PACKAGES=(
+  cmake ninja-build g++ pkg-config
+  libglm-dev nlohmann-json3-dev libfmt-dev libcurl4-openssl-dev
+  libsdl2-dev libgl-dev libstb-dev fonts-dejavu-core
+)
+# Running the tests (real HTTP servers on loopback, a real window under Xvfb).
+GALLEON_TEST_PACKAGES=(
+  libgtest-dev libgmock-dev libcpp-httplib-dev xvfb xauth
+)
+# Benchmarks and their reference peers.
+GALLEON_BENCH_PACKAGES=(
+  libbenchmark-dev libtweeny-dev libsigc++-3.0-dev
+)
+
+# galleon_ensure_packages PACKAGE...
+# Installs what is missing with apt-get when root; otherwise prints the one
+# line to run and exits.
+galleon_ensure_packages() {
+  local missing=()
+  local package
+  for package in "$@"; do
+    if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed'; then
+      missing+=("$package")
+    fi
+  done
+  if [ ${#missing[@]} -eq 0 ]; then
+    return 0
+  fi
+  if [ "$(id -u)" -eq 0 ]; then
+    echo "Installing missing packages: ${missing[*]}"
+    export DEBIAN_FRONTEND=noninteractive
+    apt-get update -qq >/dev/null
+    apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+  else
+    echo "Galleon needs these Debian packages: ${missing[*]}" >&2
+    echo "Install them with:" >&2
+    echo "  sudo apt-get install -y ${missing[*]}" >&2
+    exit 1
+  fi
+}
