@@ -107,6 +107,10 @@ void SceneManager::Replace(int index) {
     for (size_t i = 0; i < _active->_roots.size(); ++i) {
         Lifecycle::Activate(*_active->_roots[i]);
     }
+    // Nodes the builder kept across scenes moved before their scene was live.
+    for (size_t i = 0; i < _persistent->_roots.size(); ++i) {
+        Lifecycle::Activate(*_persistent->_roots[i]);
+    }
 }
 
 void SceneManager::UnloadAll() {

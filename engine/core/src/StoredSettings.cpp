@@ -29,10 +29,12 @@ void StoredSettings::EnsureLoaded() {
         }
         std::map<std::string, int, std::less<>> ints;
         std::map<std::string, std::string, std::less<>> strings;
-        for (auto& [key, value] : json.value("ints", nlohmann::json::object()).items()) {
+        const nlohmann::json intValues = json.value("ints", nlohmann::json::object());
+        const nlohmann::json stringValues = json.value("strings", nlohmann::json::object());
+        for (const auto& [key, value] : intValues.items()) {
             ints[key] = value.get<int>();
         }
-        for (auto& [key, value] : json.value("strings", nlohmann::json::object()).items()) {
+        for (const auto& [key, value] : stringValues.items()) {
             strings[key] = value.get<std::string>();
         }
         _ints = std::move(ints);

@@ -9,14 +9,14 @@ namespace engine {
 
 namespace {
 // Lays out significant digits (no dot) and a decimal exponent the way .NET's
-// general format does: fixed for -5 <= exponent < precision, else
+// general format does: fixed for -5 < exponent < precision, else
 // d.dddE+XX with at least two exponent digits.
 std::string Layout(bool negative, std::string digits, int exponent, int precision) {
     while (digits.size() > 1 && digits.back() == '0') {
         digits.pop_back();
     }
     std::string out = negative ? "-" : "";
-    if (exponent >= -5 && exponent < precision) {
+    if (exponent > -5 && exponent < precision) {
         if (exponent < 0) {
             out += "0.";
             out.append(static_cast<size_t>(-exponent - 1), '0');

@@ -1,7 +1,7 @@
 #pragma once
 // .NET-style text forms, in one place: "True"/"False", and the general number
 // form (7 significant digits for single precision, 15 for double; scientific
-// as "1.5E+15" when the exponent is at least the precision or below -5).
+// as "1.5E+15" when the exponent is at least the precision or below -4).
 
 #include <string>
 
