@@ -40,7 +40,7 @@ endfunction()
 function(galleon_bench)
   cmake_parse_arguments(ARG "" "NAME" "SOURCES;DEPS" ${ARGN})
   add_executable(${ARG_NAME} ${ARG_SOURCES})
-  target_link_libraries(${ARG_NAME} PRIVATE galleon_options ${ARG_DEPS} benchmark::benchmark_main)
+  target_link_libraries(${ARG_NAME} PRIVATE galleon_options galleon_bench_support ${ARG_DEPS} benchmark::benchmark_main)
 endfunction()
 
 # Adds every immediate subfolder that has a CMakeLists.txt, in name order, so a

@@ -81,7 +81,13 @@ std::optional<std::string> ReadWholeFile(const std::filesystem::path& path) {
 std::optional<std::filesystem::path> KeepAside(const std::filesystem::path& path) {
     std::error_code error;
     for (int i = 0; i < 1000; ++i) {
-        std::filesystem::path candidate = path.string() + ".unreadable" + (i == 0 ? "" : "." + std::to_string(i));
+        std::string name = path.string();
+        name += ".unreadable";
+        if (i > 0) {
+            name += '.';
+            name += std::to_string(i);
+        }
+        const std::filesystem::path candidate(name);
         if (std::filesystem::exists(candidate, error)) {
             continue;
         }
