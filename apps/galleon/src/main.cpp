@@ -1,12 +1,36 @@
-// galleon: the game. For now it runs headless on the manual clock.
+// galleon: the game, in a window or headless, with its driver and tools.
+
+#include <unistd.h>
 
 #include <cstdio>
+#include <filesystem>
+#include <iostream>
 #include <string>
 #include <vector>
 
+#include "Driver.h"
 #include "Options.h"
+#include "content/Game.h"
 #include "core/Engine.h"
 #include "core/Log.h"
+
+namespace {
+
+// The assets folder: beside the executable when installed, else the source tree's.
+std::filesystem::path FindAssets(const char* argv0) {
+    std::error_code error;
+    std::filesystem::path exe = std::filesystem::canonical("/proc/self/exe", error);
+    if (error) {
+        exe = std::filesystem::absolute(argv0, error);
+    }
+    std::filesystem::path beside = exe.parent_path() / "assets";
+    if (std::filesystem::is_directory(beside / "Resources", error)) {
+        return beside;
+    }
+    return GALLEON_ASSETS_DIR;
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
@@ -20,18 +44,39 @@ int main(int argc, char** argv) {
         std::fputs(galleon::Usage().c_str(), stdout);
         return 0;
     }
+    if (options.scene && *options.scene >= content::SceneCount) {
+        std::fprintf(stderr, "galleon: --scene must be below %d\n%s", content::SceneCount, galleon::Usage().c_str());
+        return 2;
+    }
     if (!options.headless) {
         engine::Log::Info("No window backend yet: running headless");
+    }
+
+    // Authored paths (the window registry file among them) are relative to the assets folder.
+    const std::filesystem::path assets = FindAssets(argv[0]);
+    std::error_code error;
+    std::filesystem::current_path(assets, error);
+    if (error) {
+        std::fprintf(stderr, "galleon: cannot open the assets folder %s: %s\n", assets.c_str(),
+                     error.message().c_str());
+        return 1;
     }
 
     engine::EngineOptions engineOptions;
     engineOptions.clock = std::make_unique<engine::ManualClock>(options.fps);
     if (!options.dataDir.empty()) {
-        engineOptions.persistentFolder = options.dataDir;
+        engineOptions.persistentFolder = std::filesystem::absolute(options.dataDir);
     }
+    engineOptions.resourceRoot = assets / "Resources";
     engineOptions.seed = options.seed.value_or(0);
     engine::Engine engine(std::move(engineOptions));
+    content::InstallGame(engine);
+    engine.Scenes().LoadNow(options.scene.value_or(0));
 
+    if (options.driver) {
+        galleon::Driver driver(engine);
+        return driver.Run(std::cin, std::cout);
+    }
     engine.StepSeconds(options.seconds.value_or(0));
     engine.Quit();
     return 0;

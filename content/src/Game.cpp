@@ -1,0 +1,28 @@
+#include "content/Game.h"
+
+#include <string>
+#include <vector>
+
+#include "core/Engine.h"
+#include "core/Node.h"
+#include "core/Scene.h"
+
+namespace content {
+
+namespace {
+// Scenes the game does not author yet: an empty root so the index exists.
+engine::SceneDefinition Placeholder(int index) {
+    std::string name = "Scene" + std::to_string(index);
+    return {name, [name](engine::Scene& scene) { scene.CreateRoot(name); }};
+}
+}  // namespace
+
+void InstallGame(engine::Engine& engine) {
+    std::vector<engine::SceneDefinition> scenes;
+    for (int i = 0; i < SceneCount; ++i) {
+        scenes.push_back(Placeholder(i));
+    }
+    engine.Scenes().SetBuildList(std::move(scenes));
+}
+
+}  // namespace content
