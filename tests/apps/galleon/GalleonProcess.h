@@ -1,0 +1,38 @@
+#pragma once
+// Runs the real galleon binary with pipes to its standard input and output,
+// for end-to-end tests of the driver.
+
+#include <sys/types.h>
+
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+class GalleonProcess {
+public:
+    explicit GalleonProcess(std::vector<std::string> args);
+    ~GalleonProcess();
+    GalleonProcess(const GalleonProcess&) = delete;
+    GalleonProcess& operator=(const GalleonProcess&) = delete;
+
+    // Sends one command line and reads one answer line.
+    nlohmann::json Send(const nlohmann::json& command);
+    std::string SendRaw(const std::string& line);
+    // Closes standard input and waits; returns the exit code.
+    int Wait();
+    const std::string& Stderr() const { return _stderr; }
+
+private:
+    std::string ReadLine();
+
+    pid_t _pid = -1;
+    int _in = -1;
+    int _out = -1;
+    int _err = -1;
+    std::string _buffer;
+    std::string _stderr;
+};
+
+// Runs galleon to the end with no input; returns the exit code and fills stderr.
+int RunGalleon(const std::vector<std::string>& args, std::string* stderrText = nullptr);
