@@ -1,0 +1,54 @@
+#pragma once
+// TweenManager: the engine extension that owns every tween and steps them in
+// the Tweens phase of each frame: engine.Extension<tween::TweenManager>().
+// Tweens made while the phase runs (in a callback) join from the next frame.
+// Finished and killed tweens are dropped at the end of the phase.
+
+#include <cstddef>
+#include <memory>
+#include <vector>
+
+#include "core/Engine.h"
+#include "tween/Tween.h"
+
+namespace engine::tween {
+
+class TweenManager final : public EngineExtension {
+  public:
+    explicit TweenManager(Engine& engine);
+    ~TweenManager() override;
+    TweenManager(const TweenManager&) = delete;
+    TweenManager& operator=(const TweenManager&) = delete;
+
+    template <class T>
+    T& Add(std::unique_ptr<T> tween) {
+        T& ref = *tween;
+        (_stepping ? _joining : _tweens).push_back(std::move(tween));
+        return ref;
+    }
+
+    // Kill every active tween with this id / of this target; returns how many.
+    int Kill(const TweenId& id, bool complete = false);
+    int KillTweensOf(const Object* target, bool complete = false);
+    int KillAll(bool complete = false);
+
+    bool IsTweening(const TweenId& id) const;
+    bool IsTweening(const Object* target) const;
+    // Active tweens, including those waiting out a delay.
+    size_t ActiveCount() const;
+
+    // Steps every tween by the frame's game or real delta (the Tweens phase).
+    void Step(float gameDelta, float realDelta);
+
+  private:
+    template <class Match>
+    int KillWhere(Match match, bool complete);
+
+    Engine& _engine;
+    std::vector<std::unique_ptr<TweenBase>> _tweens;
+    std::vector<std::unique_ptr<TweenBase>> _joining;
+    bool _stepping = false;
+    Connection _phase;
+};
+
+}  // namespace engine::tween

@@ -1,0 +1,113 @@
+#include "tween/TweenManager.h"
+
+#include <algorithm>
+#include <iterator>
+
+namespace engine::tween {
+
+TweenManager::TweenManager(Engine& engine) : _engine(engine) {
+    _phase = _engine.OnPhase(FramePhase::Tweens, [this] {
+        const Time& time = _engine.GetTime();
+        Step(time.deltaTime, time.unscaledDeltaTime);
+    });
+}
+
+TweenManager::~TweenManager() = default;
+
+void TweenManager::Step(float gameDelta, float realDelta) {
+    _stepping = true;
+    // By index: callbacks may kill tweens (flags only) or make new ones
+    // (queued in _joining), never reshape this list.
+    const size_t count = _tweens.size();
+    for (size_t i = 0; i < count; ++i) {
+        TweenBase& tween = *_tweens[i];
+        if (!tween._finished) {
+            tween.Advance(tween._timeMode == TimeMode::Game ? gameDelta : realDelta);
+        }
+    }
+    _stepping = false;
+    std::erase_if(_tweens, [](const std::unique_ptr<TweenBase>& tween) { return tween->_finished; });
+    if (!_joining.empty()) {
+        std::move(_joining.begin(), _joining.end(), std::back_inserter(_tweens));
+        _joining.clear();
+    }
+}
+
+template <class Match>
+int TweenManager::KillWhere(Match match, bool complete) {
+    // Completion callbacks may make or kill tweens; walk a snapshot of handles.
+    std::vector<Handle<TweenBase>> matched;
+    for (auto* list : {&_tweens, &_joining}) {
+        for (const auto& tween : *list) {
+            if (!tween->_finished && match(*tween)) {
+                matched.emplace_back(tween.get());
+            }
+        }
+    }
+    int killed = 0;
+    for (auto& handle : matched) {
+        if (TweenBase* tween = handle.Get(); tween != nullptr && !tween->_finished) {
+            tween->Kill(complete);
+            ++killed;
+        }
+    }
+    return killed;
+}
+
+int TweenManager::Kill(const TweenId& id, bool complete) {
+    if (!id.IsSet()) {
+        return 0;
+    }
+    return KillWhere([&id](const TweenBase& t) { return t._id == id; }, complete);
+}
+
+int TweenManager::KillTweensOf(const Object* target, bool complete) {
+    if (target == nullptr) {
+        return 0;
+    }
+    return KillWhere([target](const TweenBase& t) { return t._hasTarget && t._target.Get() == target; },
+                     complete);
+}
+
+int TweenManager::KillAll(bool complete) {
+    return KillWhere([](const TweenBase&) { return true; }, complete);
+}
+
+bool TweenManager::IsTweening(const TweenId& id) const {
+    if (!id.IsSet()) {
+        return false;
+    }
+    for (auto* list : {&_tweens, &_joining}) {
+        for (const auto& tween : *list) {
+            if (!tween->_finished && tween->_id == id) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+bool TweenManager::IsTweening(const Object* target) const {
+    if (target == nullptr) {
+        return false;
+    }
+    for (auto* list : {&_tweens, &_joining}) {
+        for (const auto& tween : *list) {
+            if (!tween->_finished && !tween->TargetGone() && tween->_target.Get() == target) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+size_t TweenManager::ActiveCount() const {
+    size_t n = 0;
+    for (auto* list : {&_tweens, &_joining}) {
+        n += static_cast<size_t>(std::count_if(
+            list->begin(), list->end(), [](const std::unique_ptr<TweenBase>& t) { return !t->_finished; }));
+    }
+    return n;
+}
+
+}  // namespace engine::tween

@@ -1,0 +1,271 @@
+#include "tween/Tweens.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/Node.h"
+#include "core/Scene.h"
+#include "support/TestEngine.h"
+
+using namespace engine;
+using namespace engine::tween;
+
+namespace {
+
+// A component with one float, the kind of thing adapters tween.
+class Dial : public Component {
+  public:
+    float value = 0;
+};
+
+struct TweenTest : ::testing::Test {
+    testing_support::TestEngine engine;  // 60 frames a second
+    Dial* dial = nullptr;
+
+    TweenTest() {
+        engine.LoadScene([this](Scene& scene) { dial = &scene.CreateRoot("Dial").AddComponent<Dial>(); });
+    }
+    Tween<float>& DialTo(float to, float seconds) {
+        return To(
+            *dial, [d = dial] { return d->value; }, [d = dial](float v) { d->value = v; }, to, seconds);
+    }
+    TweenManager& Tweens() { return engine->Extension<TweenManager>(); }
+};
+
+TEST_F(TweenTest, GetterForm_ReadsStartWhenItBeginsFollowsEaseAndLandsExactlyOnTime) {
+    dial->value = 2;
+    DialTo(7.3f, 1.0f).SetEase(Ease::Linear);
+    dial->value = 3;  // changed before the first step: that is the start
+    engine->StepFrames(30);
+    EXPECT_NEAR(dial->value, 3 + 4.3f * 0.5f, 1e-4f);
+    engine->StepFrames(29);
+    EXPECT_LT(dial->value, 7.3f);
+    engine->Step();
+    EXPECT_EQ(dial->value, 7.3f);
+    EXPECT_EQ(Tweens().ActiveCount(), 0u);
+}
+
+TEST_F(TweenTest, DefaultEaseIsOutQuad) {
+    Tween<float>& t = DialTo(1.0f, 1.0f);
+    EXPECT_EQ(t.GetEase(), Ease::OutQuad);
+    engine->StepFrames(15);  // a quarter: 0.25 * (2 - 0.25)
+    EXPECT_NEAR(dial->value, 0.4375f, 1e-4f);
+}
+
+TEST_F(TweenTest, OutBackOvershootsAndLandsExactly) {
+    DialTo(10.0f, 0.5f).SetEase(Ease::OutBack);
+    float highest = 0;
+    for (int i = 0; i < 30; ++i) {
+        engine->Step();
+        highest = std::max(highest, dial->value);
+    }
+    EXPECT_GT(highest, 10.9f);  // about 10% beyond
+    EXPECT_EQ(dial->value, 10.0f);
+}
+
+TEST_F(TweenTest, DelayHoldsStartThenCallbacksRunInOrder) {
+    std::vector<std::string> journal;
+    Tween<float>& t =
+        DialTo(1.0f, 0.5f)
+            .SetDelay(0.5f)
+            .OnStart([&] { journal.push_back("start@" + std::to_string(engine->GetTime().frameCount)); })
+            .OnUpdate([&] { journal.push_back("update"); })
+            .OnComplete([&] { journal.push_back("complete"); });
+    Handle<TweenBase> handle(&t);
+    engine->StepFrames(29);
+    EXPECT_TRUE(journal.empty());
+    EXPECT_FALSE(handle->HasStarted());
+    engine->Step();  // the delay ends exactly here
+    ASSERT_EQ(journal.size(), 2u);
+    EXPECT_EQ(journal[0], "start@30");
+    EXPECT_NEAR(dial->value, 0.0f, 1e-6f);  // only rounding left over from the delay
+    engine->StepFrames(30);
+    EXPECT_EQ(journal.size(), 33u);
+    EXPECT_EQ(journal.back(), "complete");
+    EXPECT_EQ(dial->value, 1.0f);
+    EXPECT_FALSE(handle.IsValid());  // dropped with its phase
+}
+
+TEST_F(TweenTest, SpeedBased_DurationIsDistanceOverSpeed) {
+    dial->value = 1;
+    Tween<float>& t = DialTo(-2.0f, 6.0f).SetSpeedBased().SetEase(Ease::Linear);  // 3 units at 6 per second
+    engine->Step();
+    EXPECT_FLOAT_EQ(t.Duration(), 0.5f);
+    engine->StepFrames(29);
+    EXPECT_EQ(dial->value, -2.0f);
+    EXPECT_EQ(Tweens().ActiveCount(), 0u);
+    // Vectors measure straight-line distance.
+    Vec3 at{0, 0, 0};
+    Tween<Vec3>& v =
+        Value(*engine, Vec3{0, 0, 0}, Vec3{3, 4, 0}, 10.0f, [&](const Vec3& p) { at = p; }).SetSpeedBased();
+    engine->Step();
+    EXPECT_FLOAT_EQ(v.Duration(), 0.5f);
+}
+
+TEST_F(TweenTest, NonPositiveSpeedOrDurationFinishesOnFirstStep) {
+    bool done = false;
+    DialTo(5.0f, 0.0f).SetSpeedBased().OnComplete([&] { done = true; });
+    Value(*engine, 0.0f, 1.0f, -3.0f, [](float) {});
+    engine->Step();
+    EXPECT_TRUE(done);
+    EXPECT_EQ(dial->value, 5.0f);
+    EXPECT_EQ(Tweens().ActiveCount(), 0u);
+}
+
+TEST_F(TweenTest, GameTimeFollowsTimeScaleRealTimeDoesNot) {
+    float game = 0, real = 0;
+    Value(*engine, 0.0f, 1.0f, 1.0f, [&](float v) { game = v; }).SetEase(Ease::Linear);
+    Value(*engine, 0.0f, 1.0f, 1.0f, [&](float v) { real = v; })
+        .SetEase(Ease::Linear)
+        .SetTimeMode(TimeMode::Real);
+    engine->SetTimeScale(0.5f);
+    engine->StepFrames(30);
+    EXPECT_NEAR(game, 0.25f, 1e-4f);
+    EXPECT_NEAR(real, 0.5f, 1e-4f);
+}
+
+TEST_F(TweenTest, DelayedCall_RunsOnceAfterItsTimeInEitherClock) {
+    int gameCalls = 0, realCalls = 0;
+    Call(*engine, 1.0f, [&] { ++gameCalls; });
+    Call(
+        *engine, 1.0f, [&] { ++realCalls; }, TimeMode::Real);
+    engine->SetTimeScale(0.0f);
+    engine->StepFrames(59);
+    EXPECT_EQ(realCalls, 0);
+    engine->Step();
+    EXPECT_EQ(realCalls, 1);
+    EXPECT_EQ(gameCalls, 0);
+    engine->SetTimeScale(1.0f);
+    engine->StepFrames(120);
+    EXPECT_EQ(gameCalls, 1);
+    EXPECT_EQ(realCalls, 1);
+}
+
+struct KillCase {
+    const char* name;
+    bool byTarget;
+    bool complete;
+};
+
+class TweenKill : public TweenTest, public ::testing::WithParamInterface<KillCase> {};
+
+TEST_P(TweenKill, StopsAllOfOneOwnerAndCompletesOnlyWhenAsked) {
+    const KillCase& c = GetParam();
+    int completions = 0;
+    float other = 0;
+    DialTo(4.0f, 1.0f).SetId("group").SetDelay(0.2f).OnComplete([&] { ++completions; });
+    Value(*engine, Handle<Object>(dial), 0.0f, 4.0f, 1.0f, [&](float) {}).SetId("group").OnComplete([&] {
+        ++completions;
+    });
+    Value(*engine, 0.0f, 1.0f, 1.0f, [&](float v) { other = v; }).SetId("another");
+    engine->StepFrames(6);
+
+    const int killed =
+        c.byTarget ? KillTweensOf(*engine, *dial, c.complete) : Kill(*engine, "group", c.complete);
+    EXPECT_EQ(killed, 2);
+    EXPECT_EQ(completions, c.complete ? 2 : 0);
+    EXPECT_EQ(dial->value, c.complete ? 4.0f : 0.0f);  // the first was still in its delay
+    EXPECT_FALSE(Tweens().IsTweening(TweenId("group")));
+    EXPECT_FALSE(Tweens().IsTweening(dial));
+    EXPECT_TRUE(Tweens().IsTweening(TweenId("another")));
+    engine->StepFrames(60);
+    EXPECT_EQ(completions, c.complete ? 2 : 0);
+    EXPECT_EQ(other, 1.0f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, TweenKill,
+                         ::testing::Values(KillCase{"IdQuiet", false, false},
+                                           KillCase{"IdComplete", false, true},
+                                           KillCase{"TargetQuiet", true, false},
+                                           KillCase{"TargetComplete", true, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(TweenTest, IdsOfDifferentKindsNeverMatchEachOther) {
+    int key = 0;
+    EXPECT_EQ(TweenId(&key), TweenId(&key));
+    EXPECT_FALSE(TweenId(7) == TweenId("7"));
+    EXPECT_EQ(TweenId(7), TweenId(int64_t{7}));
+    EXPECT_FALSE(TweenId(0).IsSet() == TweenId().IsSet());
+    Value(*engine, 0.0f, 1.0f, 1.0f, [](float) {}).SetId(&key);
+    EXPECT_EQ(Kill(*engine, TweenId()), 0);
+    EXPECT_EQ(Kill(*engine, 0), 0);
+    EXPECT_EQ(Kill(*engine, &key), 1);
+}
+
+TEST_F(TweenTest, DestroyedTargetStopsQuietly) {
+    bool completed = false;
+    int updates = 0;
+    DialTo(1.0f, 1.0f).OnUpdate([&] { ++updates; }).OnComplete([&] { completed = true; });
+    Call(*engine, Handle<Object>(dial), 0.5f, [&] { completed = true; });
+    engine->StepFrames(3);
+    EXPECT_EQ(updates, 3);
+    dial->Destroy();  // marked now, freed at the end of the frame
+    engine->StepFrames(60);
+    EXPECT_EQ(updates, 3);
+    EXPECT_FALSE(completed);
+    EXPECT_EQ(Tweens().ActiveCount(), 0u);
+}
+
+TEST_F(TweenTest, TargetFreedWithItsNodeStopsQuietly) {
+    bool completed = false;
+    DialTo(1.0f, 0.5f).OnComplete([&] { completed = true; });
+    engine->Step();
+    dial->GetNode().Destroy();
+    dial = nullptr;
+    engine->StepFrames(60);
+    EXPECT_FALSE(completed);
+    EXPECT_EQ(Tweens().ActiveCount(), 0u);
+}
+
+TEST_F(TweenTest, TweenMadeInACallbackJoinsNextFrameAndKillInsideCallbackIsSafe) {
+    std::vector<float> steps;
+    Value(*engine, 0.0f, 1.0f, 1.0f / 60.0f, [](float) {}).OnComplete([&] {
+        Value(*engine, 10.0f, 20.0f, 2.0f / 60.0f, [&](float v) {
+            steps.push_back(v);
+        }).SetEase(Ease::Linear);
+        KillTweensOf(*engine, *dial);
+    });
+    DialTo(1.0f, 1.0f);
+    engine->Step();
+    EXPECT_TRUE(steps.empty());
+    EXPECT_EQ(Tweens().ActiveCount(), 1u);
+    engine->StepFrames(2);
+    ASSERT_EQ(steps.size(), 2u);
+    EXPECT_NEAR(steps[0], 15.0f, 1e-3f);
+    EXPECT_EQ(steps[1], 20.0f);
+}
+
+TEST_F(TweenTest, KillCompleteBeforeStartRunsStartUpdateComplete) {
+    std::vector<std::string> journal;
+    dial->value = 5;
+    Tween<float>& t = DialTo(9.0f, 1.0f)
+                          .SetDelay(3.0f)
+                          .OnStart([&] { journal.push_back("start"); })
+                          .OnUpdate([&] { journal.push_back("update"); })
+                          .OnComplete([&] { journal.push_back("complete"); });
+    t.Kill(true);
+    EXPECT_EQ(journal, (std::vector<std::string>{"start", "update", "complete"}));
+    EXPECT_EQ(dial->value, 9.0f);
+    EXPECT_EQ(t.StartValue(), 5.0f);
+    t.Kill(true);  // a second kill does nothing
+    EXPECT_EQ(journal.size(), 3u);
+}
+
+TEST_F(TweenTest, RotationBlendTakesTheShortWayAndColourBlendsPerChannel) {
+    const Quat from = glm::angleAxis(glm::radians(350.0f), Vec3(0, 1, 0));
+    const Quat to = glm::angleAxis(glm::radians(10.0f), Vec3(0, 1, 0));
+    EXPECT_NEAR(TweenValue<Quat>::Distance(from, to), 20.0f, 1e-3f);
+    const Quat mid = TweenValue<Quat>::Blend(from, to, 0.5f);
+    EXPECT_NEAR(std::fabs(glm::dot(mid, Quat(1, 0, 0, 0))), 1.0f, 1e-5f);  // through 0, not 180
+    // An overshooting ease continues past the end along the same circle.
+    const Quat beyond = TweenValue<Quat>::Blend(from, to, 1.5f);
+    EXPECT_NEAR(TweenValue<Quat>::Distance(beyond, glm::angleAxis(glm::radians(20.0f), Vec3(0, 1, 0))), 0.0f,
+                1e-2f);
+
+    const Color c = TweenValue<Color>::Blend(Color{0, 0.5f, 1, 1}, Color{1, 0.5f, 0, 0}, 0.25f);
+    EXPECT_EQ(c, (Color{0.25f, 0.5f, 0.75f, 0.75f}));
+}
+
+}  // namespace
