@@ -1,0 +1,93 @@
+#pragma once
+// Http: HTTP GET for the game, answered on the main thread.
+//
+// Each transfer runs on a worker thread of its own (libcurl); its result is
+// handed back and delivered in the engine's Input phase of a later frame, so
+// everything a caller sees happens on the main thread. A routine waits for an
+// answer with `co_await UntilAnswered(operation)`.
+//
+// Transfers are safe by default: TLS certificates and host names are
+// verified, only http and https are spoken, a redirect never changes the
+// scheme, the body is capped, and connecting and the whole transfer have time
+// limits. Transfers still running when the engine goes are cancelled.
+
+#include <atomic>
+#include <chrono>
+#include <cstddef>
+#include <functional>
+#include <memory>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "core/Engine.h"
+#include "core/Routine.h"
+
+namespace engine::net {
+
+struct HttpRequest {
+    std::string url = {};
+    std::chrono::milliseconds connectTimeout{10'000};
+    std::chrono::milliseconds timeout{30'000};  // the whole transfer
+    size_t maxBodyBytes = 64 * 1024;            // a longer body fails the transfer
+    long maxRedirects = 5;
+    // Test seam: a certificate bundle to trust instead of the system's.
+    std::string caFile = {};
+};
+
+struct HttpResponse {
+    bool networkError = false;  // no usable answer: connection, TLS, time limit, body too long
+    bool httpError = false;     // an answer whose status is 400 or more
+    long status = 0;            // the last answer's status, 0 without one
+    std::string body;
+    std::string error;  // what went wrong, empty on success
+
+    bool Succeeded() const { return !networkError && !httpError; }
+};
+
+// One GET. Read it on the main thread once IsDone.
+class HttpOperation {
+  public:
+    bool IsDone() const { return _delivered; }
+    const HttpResponse& Response() const { return _response; }
+
+  private:
+    friend class Http;
+    HttpResponse _response;  // written by the worker before it signals, read after delivery
+    bool _delivered = false;
+};
+
+class Http final : public EngineExtension {
+  public:
+    explicit Http(Engine& engine);
+    ~Http() override;
+    Http(const Http&) = delete;
+    Http& operator=(const Http&) = delete;
+
+    // Starts the transfer at once. A malformed address or a scheme other than
+    // http or https fails it (delivered like any other answer).
+    std::shared_ptr<const HttpOperation> Get(HttpRequest request);
+    // The same, with a listener called on the main thread when it is answered.
+    std::shared_ptr<const HttpOperation> Get(HttpRequest request,
+                                             std::function<void(const HttpResponse&)> completed);
+
+    size_t RunningCount() const { return _transfers.size(); }
+
+  private:
+    struct Transfer {
+        std::shared_ptr<HttpOperation> operation;
+        std::shared_ptr<std::atomic<bool>> finished;
+        std::thread worker;
+        std::function<void(const HttpResponse&)> completed;
+    };
+    void Deliver();
+
+    Connection _inputPhase;
+    std::vector<Transfer> _transfers;
+    std::shared_ptr<std::atomic<bool>> _cancelled;
+};
+
+// A routine wait that resumes once the operation is answered.
+WaitUntil UntilAnswered(std::shared_ptr<const HttpOperation> operation);
+
+}  // namespace engine::net
