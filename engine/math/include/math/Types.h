@@ -37,7 +37,9 @@ struct Rect {
     Vec2 Center() const { return {x + width * 0.5f, y + height * 0.5f}; }
     Vec2 Size() const { return {width, height}; }
     bool Contains(Vec2 p) const { return p.x >= x && p.x < x + width && p.y >= y && p.y < y + height; }
-    static Rect MinMax(float xmin, float ymin, float xmax, float ymax) { return {xmin, ymin, xmax - xmin, ymax - ymin}; }
+    static Rect MinMax(float xmin, float ymin, float xmax, float ymax) {
+        return {xmin, ymin, xmax - xmin, ymax - ymin};
+    }
 };
 
 }  // namespace engine
