@@ -66,13 +66,29 @@ std::string General(double value, int precision) {
 }
 }  // namespace
 
-std::string ToText(bool value) { return value ? "True" : "False"; }
-std::string ToText(float value) { return General(value, 7); }
-std::string ToText(double value) { return General(value, 15); }
-std::string ToText(int value) { return std::to_string(value); }
-std::string ToText(long long value) { return std::to_string(value); }
+std::string ToText(bool value) {
+    return value ? "True" : "False";
+}
+std::string ToText(float value) {
+    return General(value, 7);
+}
+std::string ToText(double value) {
+    return General(value, 15);
+}
+std::string ToText(int value) {
+    return std::to_string(value);
+}
+std::string ToText(long long value) {
+    return std::to_string(value);
+}
 
-std::string ToRoundTripText(float value) {
+namespace {
+// Shortest digits that read back to the same value, laid out in the general
+// form. .NET's round-trip text switches to scientific when the decimal
+// exponent reaches the type's round-trip digit count (9 for single, 17 for
+// double): 100000000 stays fixed, 1E+09 does not.
+template <class T>
+std::string RoundTrip(T value, int switchExponent) {
     if (!std::isfinite(value)) {
         return Special(value);
     }
@@ -80,13 +96,21 @@ std::string ToRoundTripText(float value) {
         return std::signbit(value) ? "-0" : "0";
     }
     char buffer[64];
-    auto result = std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value), std::chars_format::scientific);
+    auto result =
+        std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value), std::chars_format::scientific);
     std::string text(buffer, result.ptr);
     size_t e = text.find('e');
     std::string digits = text.substr(0, 1) + (e > 2 ? text.substr(2, e - 2) : "");
     int exponent = std::atoi(text.c_str() + e + 1);
-    // .NET Core's shortest round-trip form switches to scientific from 1E+15 up.
-    return Layout(value < 0, digits, exponent, 15);
+    return Layout(value < 0, digits, exponent, switchExponent);
+}
+}  // namespace
+
+std::string ToRoundTripText(float value) {
+    return RoundTrip(value, 9);
+}
+std::string ToRoundTripText(double value) {
+    return RoundTrip(value, 17);
 }
 
 }  // namespace engine

@@ -12,8 +12,10 @@ std::string ToText(float value);
 std::string ToText(double value);
 std::string ToText(int value);
 std::string ToText(long long value);
-// Shortest text that reads back to the same single-precision value, in the
-// same general layout ("0.1", "1E-05", "1.5E+15"); "NaN", "Infinity", "-Infinity".
+// Shortest text that reads back to the same value, in the same general layout
+// ("0.1", "1E-05", "1.5E+15"); scientific from a decimal exponent of 9 (single)
+// or 17 (double) up; "NaN", "Infinity", "-Infinity".
 std::string ToRoundTripText(float value);
+std::string ToRoundTripText(double value);
 
 }  // namespace engine

@@ -1,0 +1,232 @@
+#include "serial/JsonWriter.h"
+
+#include <cassert>
+#include <charconv>
+#include <cmath>
+
+#include "core/TextForm.h"
+
+namespace engine {
+
+namespace {
+constexpr char HexDigits[] = "0123456789abcdef";
+
+void AppendUnicodeEscape(std::string& out, uint32_t code) {
+    out += "\\u";
+    for (int shift = 12; shift >= 0; shift -= 4) {
+        out += HexDigits[(code >> shift) & 0xF];
+    }
+}
+
+// Length of the valid UTF-8 sequence at text[i], or 0 when it is not valid
+// (overlong forms, surrogates and code points above U+10FFFF included).
+size_t ValidSequenceLength(std::string_view text, size_t i, uint32_t& code) {
+    const auto byte = [&](size_t k) { return static_cast<uint8_t>(text[k]); };
+    const uint8_t lead = byte(i);
+    size_t length = 0;
+    uint32_t minimum = 0;
+    if (lead >= 0xC2 && lead <= 0xDF) {
+        length = 2;
+        code = lead & 0x1F;
+        minimum = 0x80;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+        length = 3;
+        code = lead & 0x0F;
+        minimum = 0x800;
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+        length = 4;
+        code = lead & 0x07;
+        minimum = 0x10000;
+    } else {
+        return 0;
+    }
+    if (i + length > text.size()) {
+        return 0;
+    }
+    for (size_t k = 1; k < length; ++k) {
+        if ((byte(i + k) & 0xC0) != 0x80) {
+            return 0;
+        }
+        code = (code << 6) | (byte(i + k) & 0x3F);
+    }
+    if (code < minimum || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) {
+        return 0;
+    }
+    return length;
+}
+
+void AppendQuoted(std::string& out, std::string_view text) {
+    out += '"';
+    size_t i = 0;
+    while (i < text.size()) {
+        const auto c = static_cast<uint8_t>(text[i]);
+        if (c < 0x80) {
+            switch (c) {
+                case '"':
+                    out += "\\\"";
+                    break;
+                case '\\':
+                    out += "\\\\";
+                    break;
+                case '\b':
+                    out += "\\b";
+                    break;
+                case '\f':
+                    out += "\\f";
+                    break;
+                case '\n':
+                    out += "\\n";
+                    break;
+                case '\r':
+                    out += "\\r";
+                    break;
+                case '\t':
+                    out += "\\t";
+                    break;
+                default:
+                    if (c < 0x20) {
+                        AppendUnicodeEscape(out, c);
+                    } else {
+                        out += static_cast<char>(c);
+                    }
+            }
+            ++i;
+            continue;
+        }
+        uint32_t code = 0;
+        const size_t length = ValidSequenceLength(text, i, code);
+        if (length == 0) {
+            out += "\xEF\xBF\xBD";  // U+FFFD
+            ++i;
+            continue;
+        }
+        // Line separators that some JavaScript readers take for line ends.
+        if (code == 0x85 || code == 0x2028 || code == 0x2029) {
+            AppendUnicodeEscape(out, code);
+        } else {
+            out.append(text.substr(i, length));
+        }
+        i += length;
+    }
+    out += '"';
+}
+
+template <class T>
+std::string FloatingText(T value) {
+    if (std::isnan(value)) {
+        return "\"NaN\"";
+    }
+    if (std::isinf(value)) {
+        return value < 0 ? "\"-Infinity\"" : "\"Infinity\"";
+    }
+    std::string text = ToRoundTripText(value);
+    if (text.find_first_of(".E") == std::string::npos) {
+        text += ".0";
+    }
+    return text;
+}
+}  // namespace
+
+std::string JsonFloatText(float value) {
+    return FloatingText(value);
+}
+std::string JsonDoubleText(double value) {
+    return FloatingText(value);
+}
+
+void JsonWriter::BeforeValue() {
+    if (_levels.empty()) {
+        assert(_out.empty() && "JsonWriter: only one top-level value");
+        return;
+    }
+    Level& level = _levels.back();
+    if (level.scope == Scope::Object) {
+        assert(level.keyWritten && "JsonWriter: a value inside an object needs a Key first");
+        level.keyWritten = false;
+        return;
+    }
+    if (!level.empty) {
+        _out += ',';
+    }
+    level.empty = false;
+}
+
+void JsonWriter::BeginObject() {
+    BeforeValue();
+    _out += '{';
+    _levels.push_back({Scope::Object});
+}
+
+void JsonWriter::EndObject() {
+    assert(!_levels.empty() && _levels.back().scope == Scope::Object && !_levels.back().keyWritten &&
+           "JsonWriter: EndObject without a matching BeginObject, or a key without value");
+    _levels.pop_back();
+    _out += '}';
+}
+
+void JsonWriter::BeginArray() {
+    BeforeValue();
+    _out += '[';
+    _levels.push_back({Scope::Array});
+}
+
+void JsonWriter::EndArray() {
+    assert(!_levels.empty() && _levels.back().scope == Scope::Array &&
+           "JsonWriter: EndArray without a matching BeginArray");
+    _levels.pop_back();
+    _out += ']';
+}
+
+void JsonWriter::Key(std::string_view name) {
+    assert(!_levels.empty() && _levels.back().scope == Scope::Object && !_levels.back().keyWritten &&
+           "JsonWriter: Key outside an object, or two keys in a row");
+    Level& level = _levels.back();
+    if (!level.empty) {
+        _out += ',';
+    }
+    level.empty = false;
+    level.keyWritten = true;
+    AppendQuoted(_out, name);
+    _out += ':';
+}
+
+void JsonWriter::Null() {
+    BeforeValue();
+    _out += "null";
+}
+
+void JsonWriter::Bool(bool value) {
+    BeforeValue();
+    _out += value ? "true" : "false";
+}
+
+void JsonWriter::Integer(int64_t value) {
+    BeforeValue();
+    char buffer[24];
+    auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+    _out.append(buffer, result.ptr);
+}
+
+void JsonWriter::Unsigned(uint64_t value) {
+    BeforeValue();
+    char buffer[24];
+    auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+    _out.append(buffer, result.ptr);
+}
+
+void JsonWriter::Float(float value) {
+    BeforeValue();
+    _out += FloatingText(value);
+}
+
+void JsonWriter::Double(double value) {
+    BeforeValue();
+    _out += FloatingText(value);
+}
+
+void JsonWriter::String(std::string_view value) {
+    BeforeValue();
+    AppendQuoted(_out, value);
+}
+
+}  // namespace engine
