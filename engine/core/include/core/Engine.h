@@ -106,6 +106,13 @@ public:
     // Frees everything queued for destroy now (also called by EndOfFrame).
     void FlushDestroyQueue();
 
+    // Platform settings the backend honours: frames per second to aim for
+    // (-1: the platform default) and the screen's sleep timeout (-1: never sleep).
+    void SetTargetFrameRate(int fps) { _targetFrameRate = fps; }
+    int TargetFrameRate() const { return _targetFrameRate; }
+    void SetSleepTimeout(int seconds) { _sleepTimeout = seconds; }
+    int SleepTimeout() const { return _sleepTimeout; }
+
     // Raises the quit events once and marks the run as finished.
     void Quit();
     bool QuitRequested() const { return _quitRequested; }
@@ -139,6 +146,8 @@ private:
     std::vector<Handle<Node>> _destroyNodes;
     std::vector<Handle<Component>> _destroyComponents;
     bool _quitRequested = false;
+    int _targetFrameRate = -1;
+    int _sleepTimeout = -2;  // the platform's system setting
     SceneManager _scenes;  // last: scenes go before the services they use
 };
 

@@ -1,0 +1,16 @@
+#include "framework/engine_events/EngineEventBehavior.h"
+
+#include "core/Engine.h"
+
+namespace Core::Utilities {
+
+void EngineEventBehavior::Awake() {
+    auto& application = GetEngine().Application();
+    _application += application.OnFocus([this](bool hasFocus) { OnApplicationFocusEvent.Dispatch(hasFocus); });
+    _application += application.OnPause([this](bool paused) { OnApplicationPauseEvent.Dispatch(paused); });
+    _application += application.OnQuit([this] { OnApplicationQuitEvent.Dispatch(); });
+}
+
+void EngineEventBehavior::OnDestroy() { _application.Clear(); }
+
+}  // namespace Core::Utilities
