@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "MathExpect.h"
+#include "../math/MathExpect.h"
 #include "core/Scene.h"
 #include "support/TestEngine.h"
 
