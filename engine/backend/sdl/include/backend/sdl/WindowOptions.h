@@ -1,0 +1,32 @@
+#pragma once
+// Settings of a game window, checked when the window opens.
+
+#include <optional>
+#include <string>
+
+#include "math/Types.h"
+#include "render/Renderer.h"
+
+namespace engine::sdl {
+
+struct WindowOptions {
+    std::string title = "Galleon";
+    // Size in screen points (pixels on a display without scaling).
+    int width = 540;
+    int height = 960;
+    bool resizable = true;
+    // Not shown on the desktop (tests, captures): the window still draws.
+    bool hidden = false;
+    // Waits for the display's refresh when presenting, where the driver can.
+    bool vsync = true;
+    // Frames a second RunFrame holds to by sleeping; 0 runs as fast as it can.
+    int maxFramesPerSecond = 60;
+    // A device profile's safe area, in fractions of the window from the lower
+    // left (x, y, width, height); none: the whole window is safe.
+    std::optional<Rect> safeArea;
+    // The device model the Screen reports; empty keeps "Desktop".
+    std::string deviceModel;
+    RendererOptions renderer;
+};
+
+}  // namespace engine::sdl

@@ -1,0 +1,14 @@
+#pragma once
+// SDL key codes to the engine's keys. Letters and digits follow the keyboard
+// layout (the key that types "a" is Key::A); keys the engine does not name map
+// to Key::None.
+
+#include <SDL.h>
+
+#include "input/Key.h"
+
+namespace engine::sdl {
+
+Key KeyFromSdl(SDL_Keycode code);
+
+}  // namespace engine::sdl

@@ -1,0 +1,65 @@
+#pragma once
+// Renderer: draws one engine's frame with OpenGL 3.3 into the current
+// framebuffer: the 3D scene from every enabled camera in order, then the
+// interface canvases in sort order, then overlays. Needs a current GL context
+// for its whole life; one per window.
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+
+#include "core/Event.h"
+#include "math/Types.h"
+#include "render/Font.h"
+#include "render/Image.h"
+#include "render/Painter2D.h"
+#include "render/PictureCache.h"
+
+namespace engine {
+
+class Engine;
+
+struct RendererOptions {
+    std::filesystem::path fontFile = DefaultFontFile;
+    // Where no camera clears the screen.
+    Color background = Color::Black();
+};
+
+struct FrameStats {
+    int drawCalls = 0;
+    int interfaceElements = 0;  // images and texts drawn
+};
+
+class Renderer {
+  public:
+    explicit Renderer(Engine& engine, RendererOptions options = {});
+    ~Renderer();
+    Renderer(const Renderer&) = delete;
+    Renderer& operator=(const Renderer&) = delete;
+
+    // The whole frame for a target of this size in pixels.
+    void Draw(int width, int height);
+    // The current read buffer, rows from the top.
+    Image ReadPixels(int width, int height) const;
+
+    // Drawn over everything, in connection order.
+    Connection OnOverlay(std::function<void(Painter2D&)> draw) { return _overlay.Connect(std::move(draw)); }
+
+    // Null when the font file could not be read (texts then draw nothing).
+    Font* DefaultFont() { return _font.get(); }
+    PictureCache& Pictures() { return _pictures; }
+    Painter2D& Painter() { return _painter; }
+    const FrameStats& LastFrame() const { return _stats; }
+    void SetBackground(Color color) { _options.background = color; }
+
+  private:
+    Engine& _engine;
+    RendererOptions _options;
+    std::unique_ptr<Font> _font;
+    PictureCache _pictures;
+    Painter2D _painter;
+    Event<Painter2D&> _overlay;
+    FrameStats _stats;
+};
+
+}  // namespace engine

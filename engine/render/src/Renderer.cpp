@@ -1,0 +1,43 @@
+#include "render/Renderer.h"
+
+#include "Gl.h"
+#include "core/Engine.h"
+
+namespace engine {
+
+Renderer::Renderer(Engine& engine, RendererOptions options)
+    : _engine(engine),
+      _options(std::move(options)),
+      _font(Font::Load(_options.fontFile)),
+      _pictures(engine.GetResources()) {}
+
+Renderer::~Renderer() = default;
+
+void Renderer::Draw(int width, int height) {
+    _stats = {};
+    glViewport(0, 0, width, height);
+    glDisable(GL_SCISSOR_TEST);
+    glDepthMask(GL_TRUE);
+    const Color& background = _options.background;
+    glClearColor(background.r, background.g, background.b, background.a);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+
+    _painter.Begin(width, height);
+    _overlay.Dispatch(_painter);
+    _painter.Flush();
+    _stats.drawCalls += _painter.DrawCallsOfLastFlush();
+}
+
+Image Renderer::ReadPixels(int width, int height) const {
+    Image image(width, height);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, image.rgba.data());
+    image.FlipRows();  // GL rows run from the bottom
+    // The screen is opaque whatever alpha the framebuffer keeps.
+    for (size_t i = 3; i < image.rgba.size(); i += 4) {
+        image.rgba[i] = 255;
+    }
+    return image;
+}
+
+}  // namespace engine
