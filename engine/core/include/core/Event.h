@@ -84,9 +84,10 @@ public:
         const size_t count = _slots.size();
         ++_depth;
         for (size_t i = 0; i < count; ++i) {
-            // Copy the shared pointer: the listener may disconnect itself or
-            // clear the whole list while it runs.
-            std::shared_ptr<Slot> slot = _slots[i];
+            // A plain pointer is enough: slots leave the list only when no
+            // dispatch runs (Compact, DisconnectAll), so a listener that
+            // disconnects itself or clears the list leaves its slot alive.
+            Slot* slot = _slots[i].get();
             if (!slot->connected) {
                 continue;
             }
