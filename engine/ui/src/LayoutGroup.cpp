@@ -1,0 +1,71 @@
+#include "ui/LayoutGroup.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "core/Node.h"
+#include "ui/RectTransform.h"
+
+namespace engine {
+
+void LayoutGroup::Layout() {
+    const auto* self = GetNode().GetComponent<RectTransform>();
+    if (self == nullptr) {
+        return;
+    }
+    std::vector<RectTransform*> children;
+    for (const auto& child : GetNode().Children()) {
+        if (!child->ActiveSelf() || child->IsDestroying()) {
+            continue;
+        }
+        if (auto* rect = child->GetComponent<RectTransform>()) {
+            children.push_back(rect);
+        }
+    }
+    if (children.empty()) {
+        return;
+    }
+
+    // Axis 0 is x, 1 is y; "main" is the axis children follow each other on.
+    const int main = _vertical ? 1 : 0;
+    const int cross = 1 - main;
+    const Vec2 size = self->Size();
+    const Vec2 inner{size.x - _padding.left - _padding.right, size.y - _padding.top - _padding.bottom};
+    const bool control[2] = {_controlWidth, _controlHeight};
+    const auto count = static_cast<float>(children.size());
+
+    std::vector<Vec2> sizes;
+    float total = _spacing * (count - 1);
+    for (RectTransform* child : children) {
+        Vec2 childSize = child->Size();
+        if (control[main]) {
+            childSize[main] = std::max(0.0f, (inner[main] - _spacing * (count - 1)) / count);
+        }
+        if (control[cross]) {
+            childSize[cross] = inner[cross];
+        }
+        sizes.push_back(childSize);
+        total += childSize[main];
+    }
+
+    // Fractions measured from the upper-left corner: x to the right, y down.
+    const Vec2 align = AlignmentFraction(_alignment);
+    const Vec2 fromCorner{align.x, 1.0f - align.y};
+    float along = (inner[main] - total) * fromCorner[main];
+    for (size_t i = 0; i < children.size(); ++i) {
+        RectTransform& child = *children[i];
+        const Vec2 childSize = sizes[i];
+        Vec2 offset;  // of the child's upper-left corner from the inner upper-left corner
+        offset[main] = along;
+        offset[cross] = (inner[cross] - childSize[cross]) * fromCorner[cross];
+        along += childSize[main] + _spacing;
+
+        const Vec2 pivot = child.Pivot();
+        child.SetAnchors({0, 1}, {0, 1});
+        child.SetSizeDelta(childSize);
+        child.SetAnchoredPosition({_padding.left + offset.x + childSize.x * pivot.x,
+                                   -(_padding.top + offset.y + childSize.y * (1.0f - pivot.y))});
+    }
+}
+
+}  // namespace engine
