@@ -1,0 +1,11 @@
+#include "cheats/api/DebugView.h"
+
+#include "core/Node.h"
+
+namespace cheats {
+
+void DebugView::Awake() {
+    GetNode().Destroy();
+}
+
+}  // namespace cheats
