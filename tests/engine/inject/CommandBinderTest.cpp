@@ -101,6 +101,36 @@ class UnbindsItsSignal : public Noting {
     }
 };
 
+// A service started by a boot step: made when a command first receives it.
+class Module {
+  public:
+    std::shared_ptr<Journal> journal;
+    void Inject(Injector& in) { in(journal); }
+    void PostConstruct() { journal->lines.push_back("module started"); }
+};
+
+// The two generic boot steps, as the boot code writes them on this API.
+template <class T>
+class MakesModule : public Command {
+  public:
+    std::shared_ptr<T> module;
+    void Inject(Injector& in) { in(module); }
+    void Execute() override {}
+};
+template <class S>
+class DispatchesSignal : public Command {
+  public:
+    std::shared_ptr<S> signal;
+    void Inject(Injector& in) { in.Optional(signal); }
+    void Execute() override {
+        if (signal) {
+            signal->Dispatch();
+        }
+    }
+};
+class DoneSignal : public Signal<> {};
+class UnboundSignal : public Signal<> {};
+
 }  // namespace cmd
 
 using namespace cmd;
@@ -251,4 +281,21 @@ TEST_F(CommandBinderTest, CommandTypes_CarryDottedNamesForLogs) {
     EXPECT_EQ(binding.Commands()[1].Name(), "cmd.Waiting");
     EXPECT_EQ(engine::BareName(binding.Commands()[1].Name()), "Waiting");
     EXPECT_TRUE(binding.Commands()[1] == CommandType::Of<Waiting>());
+}
+
+TEST_F(CommandBinderTest, BootSteps_InjectionStartsAServiceInOrder_AndADispatchStepFiresItsSignal) {
+    injection->Bind<Module>().AsSingle();
+    injection->Bind<DoneSignal>().AsSingle();
+    engine::Connection done = SignalOf<DoneSignal>().AddListener([&] { lines.push_back("done"); });
+    commands->Bind<StartSignal>()
+        .To<Step<'a'>>()
+        .To<MakesModule<Module>>()
+        .To<Step<'b'>>()
+        .To<DispatchesSignal<DoneSignal>>()
+        .To<DispatchesSignal<UnboundSignal>>()  // nothing binds it: the step does nothing
+        .InSequence();
+
+    SignalOf<StartSignal>().Dispatch();
+
+    EXPECT_EQ(lines, (std::vector<std::string>{"a", "module started", "b", "done"}));
 }

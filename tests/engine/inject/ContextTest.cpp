@@ -444,3 +444,28 @@ TEST_F(ContextTest, CrossContextBinding_OutlivesTheContextThatMadeIt_UntilUnboun
     EXPECT_FALSE(Injection(*a).HasBinding<Wallet>());
     EXPECT_EQ(lines, (std::vector<std::string>{"Wallet ready", "Wallet deconstructed"}));
 }
+
+TEST_F(ContextTest, ViewAwakeBeforeItsContextExists_JoinsItOnStart_AndViewsMadeWhileMappingJoinAtOnce) {
+    ProbeView* early = nullptr;
+    Node* rootNode = nullptr;
+    engine.LoadScene([&](Scene& scene) {
+        rootNode = &scene.CreateRoot("Root");
+        early = &rootNode->AddComponent<ProbeView>();  // before the context view on the same node
+        rootNode->AddComponent<PlainRoot>();
+    });
+    EXPECT_FALSE(early->RegisteredWithContext());
+    engine->Step();
+    EXPECT_EQ(early->GetContext(), &ContextOf(*rootNode));
+
+    // A context whose mapping adds a view to its own node (as a context that
+    // attaches helpers to its root does).
+    struct AddsViewContext : Context {
+        using Context::Context;
+        ProbeView* added = nullptr;
+        void mapBindings() override { added = &ContextNode().AddComponent<ProbeView>(); }
+    };
+    Node& other = engine->Scenes().ActiveScene()->CreateRoot("Other");
+    auto& made =
+        other.AddComponent<ContextView>().CreateContext<AddsViewContext>(ContextStartup::ManualLaunch);
+    EXPECT_EQ(made.added->GetContext(), &made);
+}

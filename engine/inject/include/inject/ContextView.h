@@ -40,7 +40,8 @@ class ContextView : public engine::Component {
         StartCreated();
         return made;
     }
-    // Shuts the context down and frees it now.
+    // Shuts the context down and frees it now. Not from inside the context's
+    // own commands or mediators: destroy the node instead (deferred).
     void DestroyContext();
 
   protected:
