@@ -360,21 +360,25 @@ TEST_F(ContextTest, ViewJoinsTheNearestContextUpItsAncestors) {
 }
 
 TEST_F(ContextTest, ViewWithoutContextAbove_JoinsTheFirstContextOnStart_AndLeavesItWhenDestroyed) {
-    ProbeView* stray = nullptr;
-    Node* rootNode = nullptr;
+    PriceView* stray = nullptr;
+    Node* shopNode = nullptr;
     engine.LoadScene([&](Scene& scene) {
-        rootNode = &scene.CreateRoot("Root");
-        rootNode->AddComponent<PlainRoot>();
-        stray = &scene.CreateRoot("Stray").AddComponent<ProbeView>();
+        shopNode = &scene.CreateRoot("Shop");
+        AddShopRoot(*shopNode);
+        stray = &scene.CreateRoot("Stray").AddComponent<PriceView>();
     });
     EXPECT_FALSE(stray->RegisteredWithContext());  // Awake is not the final try
     engine->Step();
-    EXPECT_EQ(stray->GetContext(), &ContextOf(*rootNode));
-    EXPECT_EQ(ContextOf(*rootNode).ViewCount(), 1u);
+    EXPECT_EQ(stray->GetContext(), &ContextOf(*shopNode));
+    EXPECT_EQ(journal->liveMediators, 1);
+    lines.clear();
 
     stray->GetNode().Destroy();
     engine->Step();
-    EXPECT_EQ(ContextOf(*rootNode).ViewCount(), 0u);
+    // Removed from the context it joined, though no context is above it.
+    EXPECT_EQ(lines, (std::vector<std::string>{"OnDisabled", "OnRemove"}));
+    EXPECT_EQ(journal->liveMediators, 0);
+    EXPECT_EQ(ContextOf(*shopNode).ViewCount(), 0u);
 }
 
 TEST_F(ContextTest, ViewWithNoContextAnywhere_LogsTheErrorOnStart) {
