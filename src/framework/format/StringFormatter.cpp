@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <limits>
 
 #include "core/TextForm.h"
 
@@ -35,115 +36,20 @@ constexpr auto Prefixes = MakePrefixes();
 
 // 10^(3g) for every group a double can reach (a float reaches 12).
 constexpr double GroupPowers[] = {
-    1e0,
-    1e3,
-    1e6,
-    1e9,
-    1e12,
-    1e15,
-    1e18,
-    1e21,
-    1e24,
-    1e27,
-    1e30,
-    1e33,
-    1e36,
-    1e39,
-    1e42,
-    1e45,
-    1e48,
-    1e51,
-    1e54,
-    1e57,
-    1e60,
-    1e63,
-    1e66,
-    1e69,
-    1e72,
-    1e75,
-    1e78,
-    1e81,
-    1e84,
-    1e87,
-    1e90,
-    1e93,
-    1e96,
-    1e99,
-    1e102,
-    1e105,
-    1e108,
-    1e111,
-    1e114,
-    1e117,
-    1e120,
-    1e123,
-    1e126,
-    1e129,
-    1e132,
-    1e135,
-    1e138,
-    1e141,
-    1e144,
-    1e147,
-    1e150,
-    1e153,
-    1e156,
-    1e159,
-    1e162,
-    1e165,
-    1e168,
-    1e171,
-    1e174,
-    1e177,
-    1e180,
-    1e183,
-    1e186,
-    1e189,
-    1e192,
-    1e195,
-    1e198,
-    1e201,
-    1e204,
-    1e207,
-    1e210,
-    1e213,
-    1e216,
-    1e219,
-    1e222,
-    1e225,
-    1e228,
-    1e231,
-    1e234,
-    1e237,
-    1e240,
-    1e243,
-    1e246,
-    1e249,
-    1e252,
-    1e255,
-    1e258,
-    1e261,
-    1e264,
-    1e267,
-    1e270,
-    1e273,
-    1e276,
-    1e279,
-    1e282,
-    1e285,
-    1e288,
-    1e291,
-    1e294,
-    1e297,
-    1e300,
-    1e303,
-    1e306};
+    1e0,   1e3,   1e6,   1e9,   1e12,  1e15,  1e18,  1e21,  1e24,  1e27,  1e30,  1e33,  1e36,  1e39,  1e42,
+    1e45,  1e48,  1e51,  1e54,  1e57,  1e60,  1e63,  1e66,  1e69,  1e72,  1e75,  1e78,  1e81,  1e84,  1e87,
+    1e90,  1e93,  1e96,  1e99,  1e102, 1e105, 1e108, 1e111, 1e114, 1e117, 1e120, 1e123, 1e126, 1e129, 1e132,
+    1e135, 1e138, 1e141, 1e144, 1e147, 1e150, 1e153, 1e156, 1e159, 1e162, 1e165, 1e168, 1e171, 1e174, 1e177,
+    1e180, 1e183, 1e186, 1e189, 1e192, 1e195, 1e198, 1e201, 1e204, 1e207, 1e210, 1e213, 1e216, 1e219, 1e222,
+    1e225, 1e228, 1e231, 1e234, 1e237, 1e240, 1e243, 1e246, 1e249, 1e252, 1e255, 1e258, 1e261, 1e264, 1e267,
+    1e270, 1e273, 1e276, 1e279, 1e282, 1e285, 1e288, 1e291, 1e294, 1e297, 1e300, 1e303, 1e306};
 constexpr int GroupPowerCount = static_cast<int>(sizeof GroupPowers / sizeof GroupPowers[0]);
 
 // Halves to even at the given decimal place, in double precision as the
 // platform's rounding does.
 double RoundToDecimals(double value, int decimals) {
-    constexpr double Powers[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+    constexpr double Powers[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                 1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
     if (!(std::fabs(value) < 1e16)) {
         return value;
     }
@@ -303,7 +209,8 @@ std::string StringFormatter::DotFormat(std::string_view text, std::string_view s
 }
 
 std::string StringFormatter::ToHumanTimeFormat(std::chrono::milliseconds duration) {
-    const long long milliseconds = duration.count();
+    const long long milliseconds =
+        std::max<long long>(duration.count(), -std::numeric_limits<long long>::max());
     if (milliseconds < 0) {
         return "-" + ToHumanTimeFormat(std::chrono::milliseconds(-milliseconds));
     }
@@ -311,8 +218,12 @@ std::string StringFormatter::ToHumanTimeFormat(std::chrono::milliseconds duratio
     return TwoDigits(totalMinutes / 60 % 24) + ":" + TwoDigits(totalMinutes % 60);
 }
 
-std::string StringFormatter::ToHumanTimeFormat(float seconds) { return SecondsText(seconds); }
-std::string StringFormatter::ToHumanTimeFormat(double seconds) { return SecondsText(seconds); }
+std::string StringFormatter::ToHumanTimeFormat(float seconds) {
+    return SecondsText(seconds);
+}
+std::string StringFormatter::ToHumanTimeFormat(double seconds) {
+    return SecondsText(seconds);
+}
 
 std::string_view StringFormatter::Prefix(int index) {
     const PrefixText& prefix = Prefixes[static_cast<size_t>(std::clamp(index, 0, LastPrefix))];

@@ -22,7 +22,7 @@
 namespace Core {
 
 class StringFormatter {
-public:
+  public:
     static constexpr int PrefixCount = 109;
 
     // The int version converts to float first.
@@ -30,12 +30,12 @@ public:
                                     NumberCulture culture = {});
     static std::string ToIdleFormat(float value, bool toNearest = false, int digits = 2, int skipThousand = 1,
                                     NumberCulture culture = {});
-    static std::string ToIdleFormat(double value, bool toNearest = false, int digits = 2, int skipThousand = 1,
-                                    NumberCulture culture = {});
+    static std::string ToIdleFormat(double value, bool toNearest = false, int digits = 2,
+                                    int skipThousand = 1, NumberCulture culture = {});
 
     // The float version computes in single precision, the double one in double.
-    static std::string FormatValueForUi(float amount, bool toNearest = false, int digits = 2, int skipThousand = 1,
-                                        NumberCulture culture = {});
+    static std::string FormatValueForUi(float amount, bool toNearest = false, int digits = 2,
+                                        int skipThousand = 1, NumberCulture culture = {});
     static std::string FormatValueForUi(double amount, bool toNearest = false, int digits = 2,
                                         int skipThousand = 1, NumberCulture culture = {});
 
