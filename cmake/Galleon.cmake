@@ -30,6 +30,10 @@ endfunction()
 # One GoogleTest executable, registered with ctest test by test.
 function(galleon_test)
   cmake_parse_arguments(ARG "" "NAME" "SOURCES;DEPS" ${ARGN})
+  if(NOT ARG_SOURCES)
+    message(STATUS "${ARG_NAME}: no test sources yet")
+    return()
+  endif()
   add_executable(${ARG_NAME} ${ARG_SOURCES})
   target_link_libraries(${ARG_NAME} PRIVATE galleon_options galleon_test_support ${ARG_DEPS}
                                             GTest::gmock GTest::gtest_main)

@@ -6,6 +6,7 @@
 #include "core/Engine.h"
 #include "core/Node.h"
 #include "core/Scene.h"
+#include "content/Scenes.h"
 
 namespace content {
 
@@ -18,8 +19,12 @@ engine::SceneDefinition Placeholder(int index) {
 }  // namespace
 
 void InstallGame(engine::Engine& engine) {
-    std::vector<engine::SceneDefinition> scenes;
-    for (int i = 0; i < SceneCount; ++i) {
+    std::vector<engine::SceneDefinition> scenes = {
+        {"App Context", BuildAppContextScene},
+        {"Core", BuildCoreScene},
+        {"Game", BuildGameScene},
+    };
+    for (int i = 3; i < SceneCount; ++i) {
         scenes.push_back(Placeholder(i));
     }
     engine.Scenes().SetBuildList(std::move(scenes));

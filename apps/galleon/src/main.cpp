@@ -71,12 +71,13 @@ int main(int argc, char** argv) {
     engineOptions.seed = options.seed.value_or(0);
     engine::Engine engine(std::move(engineOptions));
     content::InstallGame(engine);
-    engine.Scenes().LoadNow(options.scene.value_or(0));
 
     if (options.driver) {
-        galleon::Driver driver(engine);
+        galleon::Driver driver(engine);  // before the first scene, so the log holds the whole boot
+        engine.Scenes().LoadNow(options.scene.value_or(0));
         return driver.Run(std::cin, std::cout);
     }
+    engine.Scenes().LoadNow(options.scene.value_or(0));
     engine.StepSeconds(options.seconds.value_or(0));
     engine.Quit();
     return 0;

@@ -17,17 +17,19 @@ public:
 
 class ManualClock final : public IClock {
 public:
-    explicit ManualClock(int stepsPerSecond = 60) : _step(1.0 / stepsPerSecond) {}
+    explicit ManualClock(int stepsPerSecond = 60) : _stepsPerSecond(stepsPerSecond), _step(1.0 / stepsPerSecond) {}
     double NextFrameDelta() override {
-        _now += _step;
+        ++_steps;
         return _step;
     }
-    double Now() const override { return _now; }
+    // Counted in steps, so 30 steps at 60 a second read exactly 0.5 s.
+    double Now() const override { return static_cast<double>(_steps) / _stepsPerSecond; }
     double Step() const { return _step; }
 
 private:
+    int _stepsPerSecond;
     double _step;
-    double _now = 0;
+    long long _steps = 0;
 };
 
 class RealClock final : public IClock {

@@ -1,0 +1,36 @@
+#include "content/Scenes.h"
+
+#include "content/LoadingScreen.h"
+#include "core/Node.h"
+#include "core/Scene.h"
+#include "framework/contexts/AppContext.h"
+#include "framework/contexts/CoreContext.h"
+#include "framework/contexts/GameContext.h"
+
+namespace content {
+
+namespace {
+// The authored installer list of a root view: components on child nodes,
+// listed in priority order (first listed installs first).
+template <class Installer>
+void AddInstaller(Core::Installers::InstallerContextView& root, const char* name) {
+    auto& installer = root.GetNode().AddChild(name).AddComponent<Installer>();
+    root.Installers.emplace_back(&installer);
+}
+}  // namespace
+
+void BuildAppContextScene(engine::Scene& scene) {
+    engine::Node& root = scene.CreateRoot("AppRoot");
+    root.AddComponent<Core::AppContext::AppRoot>();
+    BuildLoadingScreen(root);
+}
+
+void BuildCoreScene(engine::Scene& scene) {
+    scene.CreateRoot("CoreRoot").AddComponent<Core::Contexts::CoreRoot>();
+}
+
+void BuildGameScene(engine::Scene& scene) {
+    scene.CreateRoot("GameRoot").AddComponent<Core::Contexts::GameRoot>();
+}
+
+}  // namespace content
