@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <tuple>
+#include <typeinfo>
 
 #include "core/Node.h"
 #include "input/Input.h"
@@ -62,9 +63,19 @@ void EventSystem::SortedLayers(std::vector<Canvas*>& layers) const {
 
 namespace {
 
+// The node's rectangle by exact type: cheaper than a cast on the hot path.
+const RectTransform* FindRect(const Node& node) {
+    for (const auto& component : node.Components()) {
+        if (typeid(*component) == typeid(RectTransform)) {
+            return component->IsDestroying() ? nullptr : static_cast<const RectTransform*>(component.get());
+        }
+    }
+    return nullptr;
+}
+
 // Depth first in hierarchy order, so later hits lie above earlier ones.
 void WalkTree(const Node& node, const RectPlacement* parent, bool blocks, const Walk& walk) {
-    const auto* rect = node.GetComponent<RectTransform>();
+    const RectTransform* rect = FindRect(node);
     if (rect == nullptr) {
         return;  // the interface tree ends here
     }

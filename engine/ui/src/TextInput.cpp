@@ -97,7 +97,7 @@ void TextInput::SetTextWithoutNotify(std::string text) {
     Store(std::move(text), false);
 }
 
-void TextInput::Store(std::string text, bool notify) {
+void TextInput::Store(std::string&& text, bool notify) {
     if (text == _text) {
         return;
     }

@@ -53,7 +53,7 @@ class TextInput final : public Selectable {
     void OnDisable() override;
 
   private:
-    void Store(std::string text, bool notify);
+    void Store(std::string&& text, bool notify);
 
     std::string _text;
     ContentType _contentType = ContentType::Free;
