@@ -1,0 +1,159 @@
+// The three start scenes as the game authors them, booted on a test engine.
+
+#include <gtest/gtest.h>
+
+#include "content/Game.h"
+#include "core/Log.h"
+#include "core/Node.h"
+#include "core/Scene.h"
+#include "framework/BootSignals.h"
+#include "framework/contexts/AppContext.h"
+#include "framework/contexts/GameContext.h"
+#include "framework/engine_events/IEngineEventsProvider.h"
+#include "framework/loading/LoadingScreenView.h"
+#include "framework/routines/IRoutineProvider.h"
+#include "inject/Context.h"
+#include "support/TestEngine.h"
+#include "ui/Slider.h"
+
+namespace {
+
+struct StartScenesTest : ::testing::Test {
+    engine::CaptureLog log;
+    testing_support::TestEngine engine;
+
+    void SetUp() override { content::InstallGame(*engine); }
+
+    engine::Node* AppRoot() { return engine->Scenes().PersistentScene().FindRoot("AppRoot"); }
+    engine::Node* LoadingScreen() {
+        engine::Node* root = AppRoot();
+        return root != nullptr ? root->Find("LoadingScreen") : nullptr;
+    }
+    engine::inject::Context* AppContext() {
+        engine::Node* root = AppRoot();
+        return root != nullptr ? root->GetComponent<Core::AppContext::AppRoot>()->GetContext() : nullptr;
+    }
+};
+
+TEST_F(StartScenesTest, FromSceneZero_WalksToTheGameScene_AndTheLoadingScreenFadesThenGoes) {
+    engine->Scenes().LoadNow(0);
+    ASSERT_NE(AppRoot(), nullptr) << "the application root survives scene changes";
+    auto* view = LoadingScreen()->GetComponent<Core::AppContext::Loading::LoadingScreenView>();
+    engine::Handle<engine::Slider> bar = view->_loadingProgress;
+
+    engine->Step();  // AppRoot launches: the bars are set up for one command
+    EXPECT_EQ(bar->MaxValue(), 1.0f);
+    engine->StepFrames(3);
+    EXPECT_EQ(engine->Scenes().ActiveSceneIndex(), 2);
+    EXPECT_NE(engine->Scenes().PersistentScene().FindRoot("CoreRoot"), nullptr);
+    EXPECT_NE(LoadingScreen(), nullptr) << "the fade takes 0.5 s of delay and 1.25 s of fading";
+    engine->StepSeconds(1.0);
+    ASSERT_NE(LoadingScreen(), nullptr);
+    EXPECT_EQ(bar->Value(), 1.0f) << "the bars fill when the boot ends";
+    engine->StepSeconds(1.0);
+    EXPECT_EQ(LoadingScreen(), nullptr);
+    EXPECT_EQ(AppContext(), engine::inject::FirstContext(*engine));
+
+    std::vector<std::string> boot;
+    for (const auto& text : log.Texts()) {
+        if (text.rfind("[CONTEXT", 0) == 0) {
+            boot.push_back(text.substr(0, text.find(" - ")));
+        }
+    }
+    EXPECT_EQ(boot, (std::vector<std::string>{
+                        "[CONTEXT::Binding] Core.Utilities.UtilitiesPackageInstaller",
+                        "[CONTEXT] PreExecuted time ",
+                        "[CONTEXT::Execute] Core.AppContext.Commands.LoadNextSceneCommand",
+                        "[CONTEXT::Release] Core.AppContext.Commands.LoadNextSceneCommand",
+                        "[CONTEXT] Launch time ",  // application context
+                        "[CONTEXT] PreExecuted time ",
+                        "[CONTEXT] Launch time ",  // core context
+                        "[CONTEXT] PreExecuted time ",
+                        "[CONTEXT] Launch time ",  // game context
+                    }));
+}
+
+TEST_F(StartScenesTest, FromTheGameScene_WarnsTwice_LoadsSceneZero_ThenRunsTheFullOrder) {
+    engine->Scenes().LoadNow(2);
+    engine->StepFrames(6);
+    EXPECT_EQ(log.Texts(engine::LogLevel::Warning),
+              (std::vector<std::string>{"App Context scene must be initialized first! Switching scene...",
+                                        "App Context scene must be initialized first! Switching scene..."}));
+    EXPECT_EQ(engine->Scenes().ActiveSceneIndex(), 2);
+    ASSERT_NE(AppContext(), nullptr);
+    EXPECT_EQ(AppContext(), engine::inject::FirstContext(*engine)) << "the first game context went with its scene";
+    EXPECT_TRUE(log.Contains("[CONTEXT::Execute] Core.AppContext.Commands.LoadNextSceneCommand"));
+    EXPECT_TRUE(log.Texts(engine::LogLevel::Error).empty());
+}
+
+TEST_F(StartScenesTest, LoadOnStartFalse_RemovesTheScreenBeforeTheFirstFrame_BootUnchanged) {
+    engine->Scenes().SetBuildList({{"App Context",
+                                    [](engine::Scene& scene) {
+                                        engine::Node& root = scene.CreateRoot("AppRoot");
+                                        root.AddComponent<Core::AppContext::AppRoot>();
+                                        auto& screen = root.AddChild("LoadingScreen");
+                                        screen.AddComponent<Core::AppContext::Loading::LoadingScreenView>().LoadOnStart =
+                                            false;
+                                    }},
+                                   {"Next", [](engine::Scene& scene) { scene.CreateRoot("Next"); }}});
+    engine->Scenes().LoadNow(0);
+    auto* context = AppContext();
+    ASSERT_NE(context, nullptr);
+    EXPECT_EQ(context->Injection().Get<Core::Installers::PostInstallersSignal>()->ListenerCount(), 0u);
+    engine->Step();
+    EXPECT_EQ(LoadingScreen(), nullptr);
+    engine->StepFrames(3);
+    EXPECT_EQ(engine->Scenes().ActiveSceneIndex(), 1);
+}
+
+TEST_F(StartScenesTest, NoSceneAfterAppContext_LogsItAndStays) {
+    engine->Scenes().SetBuildList({{"App Context", [](engine::Scene& scene) {
+                                        scene.CreateRoot("AppRoot").AddComponent<Core::AppContext::AppRoot>();
+                                    }}});
+    engine->Scenes().LoadNow(0);
+    engine->StepFrames(3);
+    EXPECT_TRUE(log.Contains("[App Context] Next scene doesn't exist"));
+    EXPECT_TRUE(log.ContainsPart("[CONTEXT] Launch time "));
+    EXPECT_EQ(engine->Scenes().ActiveSceneIndex(), 0);
+}
+
+TEST_F(StartScenesTest, SecondAppContext_IsNotFirst_ErrorsAndDoesNotSurvive) {
+    auto appScene = [](engine::Scene& scene) { scene.CreateRoot("AppRoot").AddComponent<Core::AppContext::AppRoot>(); };
+    engine->Scenes().SetBuildList({{"First", appScene}, {"Second", appScene}});
+    engine->Scenes().LoadNow(0);
+    engine->StepFrames(3);  // the first one loads scene 1, whose AppContext is not first
+    EXPECT_TRUE(log.Contains("AppContext must be initialized as first!"));
+    EXPECT_NE(engine->Scenes().ActiveScene()->FindRoot("AppRoot"), nullptr) << "not moved to survive";
+}
+
+TEST_F(StartScenesTest, Providers_RelayApplicationEvents_AndRunRoutinesAcrossScenes) {
+    engine->Scenes().LoadNow(0);
+    auto& injection = AppContext()->Injection();
+    auto events = injection.Get<Core::Utilities::IEngineEventsProvider>();
+    auto routines = injection.Get<Core::Utilities::IRoutineProvider>();
+    std::vector<std::string> seen;
+    engine::Connections connections;
+    connections += events->OnApplicationPauseEvent([&](bool p) { seen.push_back(p ? "pause" : "resume"); });
+    connections += events->OnApplicationFocusEvent([&](bool f) { seen.push_back(f ? "focus" : "blur"); });
+    connections += events->OnApplicationQuitEvent([&] { seen.push_back("quit 1"); });
+    connections += events->OnApplicationQuitEvent([&] { seen.push_back("quit 2"); });
+    int ticks = 0;
+    routines->StartRoutine([](int& count) -> engine::Routine {
+        while (true) {
+            co_await engine::WaitSeconds{1};
+            ++count;
+        }
+    }(ticks));
+
+    engine->Application().RaisePause(true);
+    engine->Application().RaiseFocus(false);
+    engine->Application().RaiseFocus(true);
+    engine->Application().RaisePause(false);
+    engine->StepSeconds(3);  // scenes 1 and 2 replace scene 0 meanwhile
+    EXPECT_EQ(engine->Scenes().ActiveSceneIndex(), 2);
+    EXPECT_EQ(ticks, 3);
+    engine->Quit();
+    EXPECT_EQ(seen, (std::vector<std::string>{"pause", "blur", "focus", "resume", "quit 1", "quit 2"}));
+}
+
+}  // namespace
