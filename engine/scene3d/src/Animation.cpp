@@ -1,5 +1,6 @@
 #include "scene3d/Animation.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/Engine.h"
@@ -26,7 +27,7 @@ void ClipPlayback::Start(ClipRef clip) {
 
 void ClipPlayback::Sample(Node& owner) const {
     if (_clip) {
-        ApplyTracks(owner, _clip->tracks, _time);
+        ApplyTracks(owner, _clip->tracks, static_cast<float>(_time));
     }
 }
 
@@ -36,35 +37,33 @@ void ClipPlayback::Advance(Node& owner, float delta) {
     }
     // Hold the clip: an event may start another one on this player.
     const ClipRef clip = _clip;
-    const float length = clip->Length();
-    const float from = _time;
-    float to = _time + delta;
-    if (length <= 0.0f) {
+    const double length = clip->Length();
+    const double from = _time;
+    const bool fromStart = from == 0.0;
+    const double to = _time + delta;
+    auto fire = [&](double a, double b, bool includeA) {
+        FireEvents(owner, clip->events, static_cast<float>(a), static_cast<float>(b), includeA);
+    };
+    if (length <= 0.0) {
         _time = 0;
         _playing = clip->loop;
         Sample(owner);
-        FireEvents(owner, clip->events, 0, 0, true);
+        fire(0, 0, true);
         return;
     }
-    if (to < length) {
-        _time = to;
+    if (to < length || !clip->loop) {
+        _time = std::min(to, length);
+        _playing = to < length;
         Sample(owner);
-        FireEvents(owner, clip->events, from, to, false);
+        fire(from, _time, fromStart);
         return;
     }
-    if (!clip->loop) {
-        _time = length;
-        _playing = false;
-        Sample(owner);
-        FireEvents(owner, clip->events, from, length, true);
-        return;
-    }
-    to = std::fmod(to, length);
-    _time = to;
+    const double wrapped = std::fmod(to, length);
+    _time = wrapped;
     Sample(owner);
-    FireEvents(owner, clip->events, from, length, true);
+    fire(from, length, fromStart);
     if (_clip == clip && _playing) {
-        FireEvents(owner, clip->events, 0, to, false);
+        fire(0, wrapped, true);
     }
 }
 

@@ -87,10 +87,10 @@ void ApplyTracks(Node& owner, const std::vector<TransformTrack>& tracks, float t
     }
 }
 
-void FireEvents(Node& owner, const std::vector<EventKey>& events, float from, float to, bool inclusiveEnd) {
+void FireEvents(Node& owner, const std::vector<EventKey>& events, float from, float to, bool includeFrom) {
     const Handle<Node> keep(&owner);
     for (const EventKey& key : events) {
-        const bool inside = key.time >= from && (key.time < to || (inclusiveEnd && key.time <= to));
+        const bool inside = (key.time > from || (includeFrom && key.time == from)) && key.time <= to;
         if (inside && key.callback) {
             key.callback(owner);
             if (!keep.IsValid()) {

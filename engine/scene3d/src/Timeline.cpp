@@ -56,12 +56,16 @@ void TimelinePlayer::Update() {
     const std::shared_ptr<const Timeline> timeline = _timeline;  // an event may swap it
     const double duration = timeline->Duration();
     const double from = _time;
+    const bool fromStart = from == 0.0;
     const double to = _time + GetEngine().GetTime().deltaTime;
     Node& owner = GetNode();
+    auto fire = [&](double a, double b, bool includeA) {
+        FireEvents(owner, timeline->events, static_cast<float>(a), static_cast<float>(b), includeA);
+    };
     if (to < duration) {
         _time = to;
         Evaluate();
-        FireEvents(owner, timeline->events, static_cast<float>(from), static_cast<float>(to), false);
+        fire(from, to, fromStart);
         return;
     }
     switch (_wrap) {
@@ -69,12 +73,12 @@ void TimelinePlayer::Update() {
             _time = duration;
             _playing = false;
             Evaluate();
-            FireEvents(owner, timeline->events, static_cast<float>(from), static_cast<float>(duration), true);
+            fire(from, duration, fromStart);
             break;
         case TimelineWrap::None:
             _time = duration;
             Evaluate();
-            FireEvents(owner, timeline->events, static_cast<float>(from), static_cast<float>(duration), true);
+            fire(from, duration, fromStart);
             if (_timeline == timeline) {
                 _playing = false;
                 SetTime(0);
@@ -82,11 +86,11 @@ void TimelinePlayer::Update() {
             break;
         case TimelineWrap::Loop: {
             const double wrapped = duration > 0 ? std::fmod(to, duration) : 0.0;
-            FireEvents(owner, timeline->events, static_cast<float>(from), static_cast<float>(duration), true);
+            fire(from, duration, fromStart);
             if (_timeline == timeline && _playing && _time == from) {
                 _time = wrapped;
                 Evaluate();
-                FireEvents(owner, timeline->events, 0.0f, static_cast<float>(wrapped), false);
+                fire(0, wrapped, true);
             }
             break;
         }

@@ -44,12 +44,12 @@ class ClipPlayback {
 
     const AnimationClip* Clip() const { return _clip.get(); }
     bool Playing() const { return _playing; }
-    float Time() const { return _time; }
+    float Time() const { return static_cast<float>(_time); }
     void SetTime(float time) { _time = time; }
 
   private:
     ClipRef _clip;
-    float _time = 0;
+    double _time = 0;  // summed in double so frame steps land on key times
     bool _playing = false;
 };
 

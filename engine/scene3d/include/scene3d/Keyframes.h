@@ -49,9 +49,10 @@ std::optional<bool> Sample(const std::vector<Key<bool>>& keys, float time);
 // skipped; a node without a Transform gets one when a pose key needs it.
 void ApplyTracks(Node& owner, const std::vector<TransformTrack>& tracks, float time);
 
-// Runs the event keys with from <= time < to, or <= to when inclusiveEnd,
-// in key order.
-void FireEvents(Node& owner, const std::vector<EventKey>& events, float from, float to, bool inclusiveEnd);
+// Runs, in key order, the event keys that playback reaches going from one
+// time to another: from < time <= to, and time == from too when includeFrom
+// (a play starting there).
+void FireEvents(Node& owner, const std::vector<EventKey>& events, float from, float to, bool includeFrom);
 
 // The last key time of all tracks and events.
 float LastKeyTime(const std::vector<TransformTrack>& tracks, const std::vector<EventKey>& events);

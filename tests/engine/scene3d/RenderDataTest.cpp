@@ -1,0 +1,122 @@
+#include <gtest/gtest.h>
+
+#include "../math/MathExpect.h"
+#include "core/Node.h"
+#include "core/Scene.h"
+#include "scene3d/Material.h"
+#include "scene3d/Mesh.h"
+#include "scene3d/Renderer.h"
+#include "support/TestEngine.h"
+
+using namespace engine;
+using math_test::Near;
+
+namespace {
+
+TEST(MaterialTest, NamedPropertiesWithZeroDefaultsAndIndependentClones) {
+    auto material = Material::Make("Chest", "MatCap");
+    EXPECT_EQ(material->Name(), "Chest");
+    EXPECT_EQ(material->Shader(), "MatCap");
+    EXPECT_FALSE(material->HasColor("_MainColor"));
+    EXPECT_EQ(material->GetColor("_MainColor"), Color::Clear());
+    EXPECT_EQ(material->GetFloat("_MatCapPower"), 0.0f);
+    EXPECT_EQ(material->MainTexturePicture(), "");
+    material->SetColor("_MainColor", Color{1, 0.5f, 0.25f, 1});
+    material->SetFloat("_MatCapPower", 0.7f);
+    material->SetFloat("_MatCapPower", 0.2f);
+    material->SetMainTexture("Flags/flag_2");
+    EXPECT_TRUE(material->HasColor("_MainColor"));
+    EXPECT_EQ(material->GetColor("_MainColor"), (Color{1, 0.5f, 0.25f, 1}));
+    EXPECT_EQ(material->GetFloat("_MatCapPower"), 0.2f);
+    EXPECT_EQ(material->GetTexture("_MainTex"), "Flags/flag_2");
+    EXPECT_EQ(material->Floats().size(), 1u);
+
+    auto copy = material->Clone();
+    copy->SetFloat("_MatCapPower", 0.9f);
+    EXPECT_EQ(material->GetFloat("_MatCapPower"), 0.2f);
+    EXPECT_EQ(copy->GetFloat("_MatCapPower"), 0.9f);
+    EXPECT_EQ(copy->GetTexture("_MainTex"), "Flags/flag_2");
+}
+
+struct PrimitiveCase {
+    MeshKind kind;
+    Vec3 extents;
+    size_t triangles;
+};
+
+class Primitives : public ::testing::TestWithParam<PrimitiveCase> {};
+
+TEST_P(Primitives, HaveTheUnitSizeAndFaceOutward) {
+    const PrimitiveCase& c = GetParam();
+    const auto mesh = Mesh::Primitive(c.kind);
+    EXPECT_EQ(mesh->kind, c.kind);
+    EXPECT_EQ(mesh->TriangleCount(), c.triangles);
+    const Bounds bounds = mesh->ComputeBounds();
+    EXPECT_TRUE(Near(bounds.center, Vec3(0), 1e-5f));
+    EXPECT_TRUE(Near(bounds.extents, c.extents, 1e-5f));
+    ASSERT_EQ(mesh->normals.size(), mesh->positions.size());
+    ASSERT_EQ(mesh->uvs.size(), mesh->positions.size());
+    // Clockwise seen from outside: in this left-handed frame the cross product
+    // of the edges points out of the shape (up for the plane).
+    for (size_t i = 0; i < mesh->indices.size(); i += 3) {
+        const Vec3& a = mesh->positions[mesh->indices[i]];
+        const Vec3& b = mesh->positions[mesh->indices[i + 1]];
+        const Vec3& d = mesh->positions[mesh->indices[i + 2]];
+        const Vec3 facing = glm::cross(b - a, d - a);
+        const Vec3 outward = c.kind == MeshKind::Plane ? Vec3(0, 1, 0) : (a + b + d) / 3.0f;
+        ASSERT_GT(glm::dot(facing, outward), 0.0f) << "triangle " << i / 3;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, Primitives,
+                         ::testing::Values(PrimitiveCase{MeshKind::Cube, Vec3(0.5f), 12},
+                                           PrimitiveCase{MeshKind::Plane, {5, 0, 5}, 200},
+                                           PrimitiveCase{MeshKind::Sphere, Vec3(0.5f), 24 * 2 * 15},
+                                           PrimitiveCase{MeshKind::Cylinder, {0.5f, 1, 0.5f}, 24 * 4}));
+
+TEST(MeshTest, BuiltMeshKeepsWhatTheCallerFilledIn) {
+    Mesh mesh;
+    mesh.positions = {{0, 0, 0}, {0, 2, 0}, {4, 0, 0}};
+    mesh.indices = {0, 1, 2};
+    EXPECT_EQ(mesh.kind, MeshKind::Built);
+    EXPECT_EQ(mesh.TriangleCount(), 1u);
+    EXPECT_TRUE(Near(mesh.ComputeBounds().center, {2, 1, 0}));
+    EXPECT_TRUE(Near(Mesh().ComputeBounds().extents, Vec3(0)));
+    EXPECT_EQ(Mesh::Primitive(MeshKind::Built)->TriangleCount(), 0u);
+}
+
+TEST(RendererTest, RenderersShareTheirMaterialAndKeepDrawingData) {
+    testing_support::TestEngine engine;
+    auto shared = Material::Make("Cap");
+    MeshRenderer* first = nullptr;
+    MeshRenderer* second = nullptr;
+    SpriteRenderer* sprite = nullptr;
+    engine.LoadScene([&](Scene& scene) {
+        first = &scene.CreateRoot("A").AddComponent<MeshRenderer>(MeshKind::Cube, shared);
+        second = &scene.CreateRoot("B").AddComponent<MeshRenderer>(MeshKind::Sphere, shared);
+        sprite = &scene.CreateRoot("C").AddComponent<SpriteRenderer>("Emoji/happy");
+    });
+    first->GetMaterial()->SetColor("_MainColor", Color{1, 1, 1, 0});
+    EXPECT_EQ(second->GetMaterial()->GetColor("_MainColor").a, 0.0f);
+    EXPECT_EQ(first->GetMesh()->kind, MeshKind::Cube);
+    EXPECT_EQ(second->SharedMaterial(), shared);
+    auto own = Material::Make("Own");
+    second->SetMaterials({own, shared});
+    EXPECT_EQ(second->GetMaterial(), own.get());
+    EXPECT_EQ(second->Materials().size(), 2u);
+    second->SetMaterial(shared);
+    EXPECT_EQ(second->GetMaterial(), shared.get());
+    EXPECT_EQ(MeshRenderer().GetMaterial(), nullptr);
+
+    EXPECT_EQ(sprite->Picture(), "Emoji/happy");
+    EXPECT_EQ(sprite->GetColor(), Color::White());
+    sprite->SetPicture("Emoji/angry");
+    sprite->SetColor({1, 0, 0, 1});
+    sprite->SetSortingOrder(3);
+    sprite->SetFlipX(true);
+    EXPECT_EQ(sprite->Picture(), "Emoji/angry");
+    EXPECT_EQ(sprite->SortingOrder(), 3);
+    EXPECT_TRUE(sprite->FlipX());
+}
+
+}  // namespace
