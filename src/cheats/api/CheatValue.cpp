@@ -2,11 +2,23 @@
 
 #include <cmath>
 #include <cstdio>
+#include <type_traits>
 
 #include "core/TextForm.h"
 #include "core/TypeName.h"
 
 namespace cheats {
+
+// Kind() and the binding's storage lookup rely on alternative kind + 1.
+static_assert(std::is_same_v<std::variant_alternative_t<static_cast<size_t>(CheatValueKind::Boolean) + 1,
+                                                        CheatValue::Storage>,
+                             bool>);
+static_assert(std::is_same_v<std::variant_alternative_t<static_cast<size_t>(CheatValueKind::Decimal) + 1,
+                                                        CheatValue::Storage>,
+                             long double>);
+static_assert(std::is_same_v<std::variant_alternative_t<static_cast<size_t>(CheatValueKind::String) + 1,
+                                                        CheatValue::Storage>,
+                             std::string>);
 
 namespace {
 
