@@ -1,6 +1,7 @@
 #include "render/Renderer.h"
 
 #include "Gl.h"
+#include "SceneDrawer.h"
 #include "core/Engine.h"
 
 namespace engine {
@@ -9,7 +10,8 @@ Renderer::Renderer(Engine& engine, RendererOptions options)
     : _engine(engine),
       _options(std::move(options)),
       _font(Font::Load(_options.fontFile)),
-      _pictures(engine.GetResources()) {}
+      _pictures(engine.GetResources()),
+      _scene(std::make_unique<SceneDrawer>(engine, _pictures)) {}
 
 Renderer::~Renderer() = default;
 
@@ -21,6 +23,8 @@ void Renderer::Draw(int width, int height) {
     const Color& background = _options.background;
     glClearColor(background.r, background.g, background.b, background.a);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+
+    _scene->Draw(width, height, _stats);
 
     _painter.Begin(width, height);
     _overlay.Dispatch(_painter);

@@ -18,6 +18,7 @@
 namespace engine {
 
 class Engine;
+class SceneDrawer;
 
 struct RendererOptions {
     std::filesystem::path fontFile = DefaultFontFile;
@@ -58,6 +59,7 @@ class Renderer {
     std::unique_ptr<Font> _font;
     PictureCache _pictures;
     Painter2D _painter;
+    std::unique_ptr<SceneDrawer> _scene;
     Event<Painter2D&> _overlay;
     FrameStats _stats;
 };

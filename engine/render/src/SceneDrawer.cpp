@@ -1,0 +1,517 @@
+#include "SceneDrawer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "Gl.h"
+#include "core/Engine.h"
+#include "core/Log.h"
+#include "core/Node.h"
+#include "core/Scene.h"
+#include "math/Rotation.h"
+#include "scene3d/Camera.h"
+#include "scene3d/Material.h"
+#include "scene3d/Mesh.h"
+#include "scene3d/ParticleSystem.h"
+#include "scene3d/Renderer.h"
+#include "scene3d/Transform.h"
+
+namespace engine {
+
+namespace {
+
+const char* const LitVertex = R"(#version 330 core
+layout(location = 0) in vec3 position;
+layout(location = 1) in vec3 normal;
+layout(location = 2) in vec2 uv;
+uniform mat4 model;
+uniform mat4 view;
+uniform mat4 projection;
+uniform mat3 normalMatrix;
+uniform int wave;
+uniform float speed;
+uniform float frequency;
+uniform float amplitude;
+uniform float time;
+out vec3 worldNormal;
+out vec3 worldPosition;
+out vec2 fragmentUv;
+void main() {
+    vec4 world = model * vec4(position, 1.0);
+    vec3 n = normalize(normalMatrix * normal);
+    if (wave == 1) {
+        float phase = (world.x + world.z) * frequency + time * speed;
+        world.y += sin(phase) * amplitude;
+        float slope = cos(phase) * frequency * amplitude;
+        n = normalize(vec3(-slope, 1.0, -slope));
+    }
+    worldPosition = world.xyz;
+    worldNormal = n;
+    // Mesh coordinates have v = 0 at the picture's bottom; textures store the top first.
+    fragmentUv = vec2(uv.x, 1.0 - uv.y);
+    gl_Position = projection * view * world;
+}
+)";
+
+const char* const LitFragment = R"(#version 330 core
+in vec3 worldNormal;
+in vec3 worldPosition;
+in vec2 fragmentUv;
+uniform vec4 color;
+uniform sampler2D picture;
+uniform vec3 lightDirection;
+uniform vec3 eye;
+uniform float matcap;
+out vec4 outColor;
+void main() {
+    vec3 n = normalize(worldNormal);
+    if (!gl_FrontFacing) {
+        n = -n;
+    }
+    float diffuse = max(dot(n, -lightDirection), 0.0);
+    vec4 base = texture(picture, fragmentUv) * color;
+    vec3 lit = base.rgb * (0.4 + 0.6 * diffuse);
+    float rim = pow(1.0 - max(dot(n, normalize(eye - worldPosition)), 0.0), 2.0);
+    outColor = vec4(lit + vec3(rim * matcap), base.a);
+}
+)";
+
+const char* const BillboardVertexSource = R"(#version 330 core
+layout(location = 0) in vec3 position;
+layout(location = 1) in vec2 uv;
+layout(location = 2) in vec4 color;
+uniform mat4 viewProjection;
+out vec2 fragmentUv;
+out vec4 fragmentColor;
+void main() {
+    gl_Position = viewProjection * vec4(position, 1.0);
+    fragmentUv = uv;
+    fragmentColor = color;
+}
+)";
+
+const char* const BillboardFragment = R"(#version 330 core
+in vec2 fragmentUv;
+in vec4 fragmentColor;
+uniform sampler2D picture;
+out vec4 outColor;
+void main() {
+    outColor = texture(picture, fragmentUv) * fragmentColor;
+}
+)";
+
+constexpr float PixelsPerUnit = 100;  // a sprite's picture pixels per world unit
+
+bool IsWater(const Material& material) {
+    const std::string& shader = material.Shader();
+    return shader.find("Wave") != std::string::npos || shader.find("Water") != std::string::npos ||
+           shader.find("wave") != std::string::npos || shader.find("water") != std::string::npos ||
+           material.HasFloat("_Amplitude");
+}
+
+Color MainColor(const Material& material) {
+    if (material.HasColor("_Color")) {
+        return material.GetColor("_Color");
+    }
+    if (material.HasColor("_MainColor")) {
+        return material.GetColor("_MainColor");
+    }
+    return Color::White();
+}
+
+Image SoftDisc(int size) {
+    Image image(size, size);
+    const float centre = static_cast<float>(size - 1) * 0.5f;
+    for (int y = 0; y < size; ++y) {
+        for (int x = 0; x < size; ++x) {
+            const float dx = (static_cast<float>(x) - centre) / centre;
+            const float dy = (static_cast<float>(y) - centre) / centre;
+            const float fall = std::clamp(1.0f - std::sqrt(dx * dx + dy * dy), 0.0f, 1.0f);
+            uint8_t* p = image.At(x, y);
+            p[0] = p[1] = p[2] = 255;
+            p[3] = static_cast<uint8_t>(std::lround(255.0f * std::min(1.0f, fall * 1.6f)));
+        }
+    }
+    return image;
+}
+
+void Walk(const Node& node, const std::function<void(const Node&)>& visit) {
+    if (!node.ActiveSelf()) {
+        return;
+    }
+    visit(node);
+    for (size_t i = 0; i < node.ChildCount(); ++i) {
+        Walk(node.Child(i), visit);
+    }
+}
+
+}  // namespace
+
+struct SceneDrawer::LitUniforms {
+    GLint model;
+    GLint view;
+    GLint projection;
+    GLint normalMatrix;
+    GLint color;
+    GLint lightDirection;
+    GLint eye;
+    GLint matcap;
+    GLint wave;
+    GLint speed;
+    GLint frequency;
+    GLint amplitude;
+    GLint time;
+    GLint picture;
+
+    explicit LitUniforms(const gl::Program& p)
+        : model(p.Uniform("model")),
+          view(p.Uniform("view")),
+          projection(p.Uniform("projection")),
+          normalMatrix(p.Uniform("normalMatrix")),
+          color(p.Uniform("color")),
+          lightDirection(p.Uniform("lightDirection")),
+          eye(p.Uniform("eye")),
+          matcap(p.Uniform("matcap")),
+          wave(p.Uniform("wave")),
+          speed(p.Uniform("speed")),
+          frequency(p.Uniform("frequency")),
+          amplitude(p.Uniform("amplitude")),
+          time(p.Uniform("time")),
+          picture(p.Uniform("picture")) {}
+};
+
+struct SceneDrawer::GpuMesh {
+    std::weak_ptr<const Mesh> source;
+    GLuint vertexArray = 0;
+    GLuint vertices = 0;
+    GLuint indices = 0;
+    GLsizei count = 0;
+
+    ~GpuMesh() {
+        glDeleteBuffers(1, &indices);
+        glDeleteBuffers(1, &vertices);
+        glDeleteVertexArrays(1, &vertexArray);
+    }
+};
+
+SceneDrawer::SceneDrawer(Engine& engine, PictureCache& pictures)
+    : _engine(engine),
+      _pictures(pictures),
+      _lit("lit", LitVertex, LitFragment),
+      _u(std::make_unique<LitUniforms>(_lit)),
+      _billboard("billboard", BillboardVertexSource, BillboardFragment) {
+    Image white(1, 1);
+    white.rgba = {255, 255, 255, 255};
+    _white = std::make_unique<Texture>(white, false);
+    _particle = std::make_unique<Texture>(SoftDisc(64));
+
+    glGenVertexArrays(1, &_billboardArray);
+    glGenBuffers(1, &_billboardBuffer);
+    glBindVertexArray(_billboardArray);
+    glBindBuffer(GL_ARRAY_BUFFER, _billboardBuffer);
+    const auto stride = static_cast<GLsizei>(sizeof(BillboardVertex));
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<void*>(offsetof(BillboardVertex, position)));
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<void*>(offsetof(BillboardVertex, uv)));
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<void*>(offsetof(BillboardVertex, color)));
+    glBindVertexArray(0);
+}
+
+SceneDrawer::~SceneDrawer() {
+    _meshes.clear();
+    glDeleteBuffers(1, &_billboardBuffer);
+    glDeleteVertexArrays(1, &_billboardArray);
+}
+
+void SceneDrawer::Collect() {
+    _items.clear();
+    auto visit = [this](const Node& node) {
+        for (const auto& component : node.Components()) {
+            if (!component->IsActiveAndEnabled()) {
+                continue;
+            }
+            Item item;
+            item.mesh = dynamic_cast<const MeshRenderer*>(component.get());
+            item.sprite = item.mesh ? nullptr : dynamic_cast<const SpriteRenderer*>(component.get());
+            item.particles =
+                item.mesh || item.sprite ? nullptr : dynamic_cast<const ParticleSystem*>(component.get());
+            if (item.mesh == nullptr && item.sprite == nullptr && item.particles == nullptr) {
+                continue;
+            }
+            if (const Transform* transform = Transform::Of(node)) {
+                item.localToWorld = transform->LocalToWorld();
+            }
+            item.position = Vec3(item.localToWorld[3]);
+            _items.push_back(item);
+        }
+    };
+    SceneManager& scenes = _engine.Scenes();
+    for (const auto& root : scenes.PersistentScene().Roots()) {
+        Walk(*root, visit);
+    }
+    if (Scene* active = scenes.ActiveScene()) {
+        for (const auto& root : active->Roots()) {
+            Walk(*root, visit);
+        }
+    }
+}
+
+void SceneDrawer::Draw(int width, int height, FrameStats& stats) {
+    const std::vector<Camera*> cameras = Camera::AllCameras(_engine);
+    if (cameras.empty()) {
+        return;
+    }
+    Collect();
+    for (const Camera* camera : cameras) {
+        DrawCamera(*camera, width, height, stats);
+    }
+    glDisable(GL_SCISSOR_TEST);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glDepthMask(GL_TRUE);
+    glViewport(0, 0, width, height);
+
+    // Meshes nobody holds any more leave the GPU now and then.
+    if (++_sweepFrame % 120 == 0) {
+        std::erase_if(_meshes, [](const auto& entry) { return entry.second->source.expired(); });
+    }
+}
+
+SceneDrawer::GpuMesh* SceneDrawer::MeshOnGpu(const std::shared_ptr<const Mesh>& mesh) {
+    auto& slot = _meshes[mesh.get()];
+    if (slot && slot->source.lock() == mesh) {
+        return slot->count > 0 ? slot.get() : nullptr;
+    }
+    slot = std::make_unique<GpuMesh>();
+    slot->source = mesh;
+    const size_t vertexCount = mesh->positions.size();
+    const bool indicesFit = std::all_of(mesh->indices.begin(), mesh->indices.end(),
+                                        [&](uint32_t index) { return index < vertexCount; });
+    if (!indicesFit) {
+        Log::Error("A mesh names vertices it does not have; it is not drawn");
+        return nullptr;
+    }
+    if (mesh->indices.empty()) {
+        return nullptr;
+    }
+    // Built meshes may come without normals: the faces around each vertex give them.
+    std::vector<Vec3> normals = mesh->normals;
+    if (normals.size() != vertexCount) {
+        normals.assign(vertexCount, Vec3(0));
+        for (size_t i = 0; i + 2 < mesh->indices.size(); i += 3) {
+            const uint32_t a = mesh->indices[i], b = mesh->indices[i + 1], c = mesh->indices[i + 2];
+            const Vec3 face =
+                glm::cross(mesh->positions[b] - mesh->positions[a], mesh->positions[c] - mesh->positions[a]);
+            normals[a] += face;
+            normals[b] += face;
+            normals[c] += face;
+        }
+    }
+    std::vector<float> interleaved;
+    interleaved.reserve(vertexCount * 8);
+    for (size_t i = 0; i < vertexCount; ++i) {
+        const Vec3& p = mesh->positions[i];
+        const Vec3 n = glm::length(normals[i]) > 0 ? glm::normalize(normals[i]) : Vec3(0, 1, 0);
+        const Vec2 uv = i < mesh->uvs.size() ? mesh->uvs[i] : Vec2(0);
+        interleaved.insert(interleaved.end(), {p.x, p.y, p.z, n.x, n.y, n.z, uv.x, uv.y});
+    }
+    glGenVertexArrays(1, &slot->vertexArray);
+    glGenBuffers(1, &slot->vertices);
+    glGenBuffers(1, &slot->indices);
+    glBindVertexArray(slot->vertexArray);
+    glBindBuffer(GL_ARRAY_BUFFER, slot->vertices);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(interleaved.size() * sizeof(float)),
+                 interleaved.data(), GL_STATIC_DRAW);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, slot->indices);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh->indices.size() * sizeof(uint32_t)),
+                 mesh->indices.data(), GL_STATIC_DRAW);
+    const GLsizei stride = 8 * sizeof(float);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, nullptr);
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(3 * sizeof(float)));
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(6 * sizeof(float)));
+    glBindVertexArray(0);
+    slot->count = static_cast<GLsizei>(mesh->indices.size());
+    return slot.get();
+}
+
+void SceneDrawer::DrawCamera(const Camera& camera, int width, int height, FrameStats& stats) {
+    const Rect pixels = camera.PixelRect();
+    const int x0 = std::clamp(static_cast<int>(std::lround(pixels.xMin())), 0, width);
+    const int y0 = std::clamp(static_cast<int>(std::lround(pixels.yMin())), 0, height);
+    const int x1 = std::clamp(static_cast<int>(std::lround(pixels.xMax())), 0, width);
+    const int y1 = std::clamp(static_cast<int>(std::lround(pixels.yMax())), 0, height);
+    if (x1 <= x0 || y1 <= y0) {
+        return;
+    }
+    glViewport(x0, y0, x1 - x0, y1 - y0);
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(x0, y0, x1 - x0, y1 - y0);
+    glDepthMask(GL_TRUE);
+    glClear(GL_DEPTH_BUFFER_BIT);
+
+    const Mat4 view = camera.WorldToCameraMatrix();
+    const Mat4 projection = camera.ProjectionMatrix();
+    const Vec3 eye = camera.Position();
+    const Quat rotation = camera.Rotation();
+    auto depthOf = [&](const Vec3& world) { return (view * Vec4(world, 1)).z; };
+
+    // Opaque meshes first, any order, with depth.
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glEnable(GL_CULL_FACE);
+    glFrontFace(GL_CW);  // clockwise seen from outside, as the meshes are made
+    glCullFace(GL_BACK);
+    glDisable(GL_BLEND);
+    struct Transparent {
+        const Item* item;
+        int order;
+        float depth;
+    };
+    std::vector<Transparent> transparent;
+    for (const Item& item : _items) {
+        if (item.mesh != nullptr) {
+            const Material* material = item.mesh->GetMaterial();
+            if (material != nullptr && MainColor(*material).a < 1.0f) {
+                transparent.push_back({&item, 0, depthOf(item.position)});
+            } else {
+                DrawMesh(item, view, projection, eye, stats);
+            }
+        } else {
+            const int order = item.sprite != nullptr ? item.sprite->SortingOrder() : 0;
+            transparent.push_back({&item, order, depthOf(item.position)});
+        }
+    }
+
+    // Then the see-through things, far to near, lower sorting orders first.
+    std::stable_sort(transparent.begin(), transparent.end(), [](const Transparent& a, const Transparent& b) {
+        return a.order != b.order ? a.order < b.order : a.depth > b.depth;
+    });
+    glEnable(GL_BLEND);
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glDepthMask(GL_FALSE);
+    const Vec3 right = rotation * Axis::Right;
+    const Vec3 up = rotation * Axis::Up;
+    const Mat4 viewProjection = projection * view;
+    for (const Transparent& entry : transparent) {
+        const Item& item = *entry.item;
+        if (item.mesh != nullptr) {
+            glEnable(GL_CULL_FACE);
+            DrawMesh(item, view, projection, eye, stats);
+            continue;
+        }
+        glDisable(GL_CULL_FACE);
+        const Texture* texture = _particle.get();
+        if (item.sprite != nullptr) {
+            texture = _pictures.Find(item.sprite->Picture());
+            if (texture == nullptr) {
+                continue;
+            }
+        }
+        AddBillboards(item, right, up);
+        FlushBillboards(texture, viewProjection, stats);
+    }
+    glDepthMask(GL_TRUE);
+}
+
+void SceneDrawer::DrawMesh(const Item& item, const Mat4& view, const Mat4& projection, const Vec3& eye,
+                           FrameStats& stats) {
+    const std::shared_ptr<const Mesh>& mesh = item.mesh->GetMesh();
+    if (!mesh || !_lit.Valid()) {
+        return;
+    }
+    GpuMesh* gpu = MeshOnGpu(mesh);
+    if (gpu == nullptr) {
+        return;
+    }
+    static const Material plain("Default");
+    const Material* materialOrNull = item.mesh->GetMaterial();
+    const Material& material = materialOrNull != nullptr ? *materialOrNull : plain;
+
+    _lit.Use();
+    glUniformMatrix4fv(_u->model, 1, GL_FALSE, &item.localToWorld[0][0]);
+    glUniformMatrix4fv(_u->view, 1, GL_FALSE, &view[0][0]);
+    glUniformMatrix4fv(_u->projection, 1, GL_FALSE, &projection[0][0]);
+    const glm::mat3 normalMatrix = glm::transpose(glm::inverse(glm::mat3(item.localToWorld)));
+    glUniformMatrix3fv(_u->normalMatrix, 1, GL_FALSE, &normalMatrix[0][0]);
+    const Color color = MainColor(material);
+    glUniform4f(_u->color, color.r, color.g, color.b, color.a);
+    static const Vec3 sun = Euler(50, -30, 0) * Axis::Forward;
+    glUniform3f(_u->lightDirection, sun.x, sun.y, sun.z);
+    glUniform3f(_u->eye, eye.x, eye.y, eye.z);
+    glUniform1f(_u->matcap, material.GetFloat("_MatCapPower"));
+    const bool water = IsWater(material);
+    glUniform1i(_u->wave, water ? 1 : 0);
+    glUniform1f(_u->speed, material.GetFloat("_Speed"));
+    glUniform1f(_u->frequency, material.GetFloat("_Frequency"));
+    glUniform1f(_u->amplitude, material.GetFloat("_Amplitude"));
+    glUniform1f(_u->time, static_cast<float>(_engine.GetTime().time));
+    glUniform1i(_u->picture, 0);
+    const Texture* texture = _pictures.Find(material.MainTexturePicture());
+    (texture != nullptr ? texture : _white.get())->Bind(0);
+
+    glBindVertexArray(gpu->vertexArray);
+    glDrawElements(GL_TRIANGLES, gpu->count, GL_UNSIGNED_INT, nullptr);
+    glBindVertexArray(0);
+    ++stats.drawCalls;
+}
+
+void SceneDrawer::AddBillboards(const Item& item, const Vec3& right, const Vec3& up) {
+    auto quad = [this](const Vec3& centre, const Vec3& halfRight, const Vec3& halfUp, const Color& color,
+                       bool flip) {
+        const float u0 = flip ? 1.0f : 0.0f;
+        const float u1 = flip ? 0.0f : 1.0f;
+        // Stored textures have their top row at v = 0.
+        const BillboardVertex lowerLeft{centre - halfRight - halfUp, {u0, 1}, color};
+        const BillboardVertex upperLeft{centre - halfRight + halfUp, {u0, 0}, color};
+        const BillboardVertex upperRight{centre + halfRight + halfUp, {u1, 0}, color};
+        const BillboardVertex lowerRight{centre + halfRight - halfUp, {u1, 1}, color};
+        _billboards.insert(_billboards.end(),
+                           {lowerLeft, upperLeft, upperRight, lowerLeft, upperRight, lowerRight});
+    };
+    if (item.sprite != nullptr) {
+        const Texture* texture = _pictures.Find(item.sprite->Picture());
+        if (texture == nullptr) {
+            return;
+        }
+        const Vec3 scale{glm::length(Vec3(item.localToWorld[0])), glm::length(Vec3(item.localToWorld[1])), 1};
+        const float halfWidth = static_cast<float>(texture->Width()) / PixelsPerUnit * 0.5f * scale.x;
+        const float halfHeight = static_cast<float>(texture->Height()) / PixelsPerUnit * 0.5f * scale.y;
+        quad(item.position, right * halfWidth, up * halfHeight, item.sprite->GetColor(),
+             item.sprite->FlipX());
+        return;
+    }
+    for (const Particle& particle : item.particles->Particles()) {
+        const float half = particle.size * 0.5f;
+        quad(particle.position, right * half, up * half, particle.color, false);
+    }
+}
+
+void SceneDrawer::FlushBillboards(const Texture* texture, const Mat4& viewProjection, FrameStats& stats) {
+    if (_billboards.empty() || !_billboard.Valid()) {
+        _billboards.clear();
+        return;
+    }
+    _billboard.Use();
+    glUniformMatrix4fv(_billboard.Uniform("viewProjection"), 1, GL_FALSE, &viewProjection[0][0]);
+    glUniform1i(_billboard.Uniform("picture"), 0);
+    texture->Bind(0);
+    glBindVertexArray(_billboardArray);
+    glBindBuffer(GL_ARRAY_BUFFER, _billboardBuffer);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(_billboards.size() * sizeof(BillboardVertex)),
+                 _billboards.data(), GL_STREAM_DRAW);
+    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(_billboards.size()));
+    glBindVertexArray(0);
+    _billboards.clear();
+    ++stats.drawCalls;
+}
+
+}  // namespace engine

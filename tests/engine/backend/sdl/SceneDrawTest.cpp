@@ -1,0 +1,265 @@
+// The 3D scene as the window draws it, read back pixel by pixel. The camera
+// sits at z = -10 looking along +Z; orthographic with half-height 5 over the
+// 240-pixel screen, one world unit is 24 pixels, the origin at the centre.
+
+#include <gtest/gtest.h>
+
+#include "WindowFixture.h"
+#include "core/Log.h"
+#include "core/Node.h"
+#include "core/Scene.h"
+#include "scene3d/Camera.h"
+#include "scene3d/Material.h"
+#include "scene3d/Mesh.h"
+#include "scene3d/ParticleSystem.h"
+#include "scene3d/Renderer.h"
+#include "scene3d/Transform.h"
+
+using namespace engine;
+using backend_test::PixelIs;
+using backend_test::WindowTest;
+
+namespace {
+
+constexpr int CentreX = 160;
+constexpr int CentreY = 120;
+constexpr int UnitPixels = 24;
+
+class SceneDrawTest : public WindowTest {
+  protected:
+    void SetUp() override {
+        WindowTest::SetUp();
+        engine->GetResources().SetRoot(engine.Folder() / "Resources");
+        window->GetRenderer().SetBackground({0, 0, 0, 1});
+    }
+
+    Scene& Build(const std::function<void(Scene&)>& build) { return engine.LoadScene(build); }
+
+    static Camera& AddCamera(Scene& scene, bool orthographic = true, Vec3 position = {0, 0, -10}) {
+        Node& node = scene.CreateRoot("Camera");
+        node.AddComponent<Transform>(position);
+        Camera& camera = node.AddComponent<Camera>();
+        camera.SetOrthographic(orthographic);
+        camera.SetOrthographicSize(5);
+        return camera;
+    }
+    static Node& AddMesh(Scene& scene, std::shared_ptr<const Mesh> mesh, std::shared_ptr<Material> material,
+                         Vec3 position = {0, 0, 0}, Vec3 euler = {0, 0, 0}) {
+        Node& node = scene.CreateRoot("Mesh");
+        node.AddComponent<Transform>(position, Euler(euler));
+        node.AddComponent<MeshRenderer>(std::move(mesh), std::move(material));
+        return node;
+    }
+    static std::shared_ptr<Material> Coloured(Color color, std::string shader = "Standard") {
+        auto material = Material::Make("Test", std::move(shader));
+        material->SetColor("_Color", color);
+        return material;
+    }
+    // A 2 x 2 square in the z = 0 plane facing the camera, uv over the whole of it.
+    static std::shared_ptr<const Mesh> Square() {
+        auto mesh = std::make_shared<Mesh>();
+        mesh->positions = {{-1, -1, 0}, {-1, 1, 0}, {1, 1, 0}, {1, -1, 0}};
+        mesh->normals.assign(4, Vec3(0, 0, -1));
+        mesh->uvs = {{0, 0}, {0, 1}, {1, 1}, {1, 0}};
+        mesh->indices = {0, 1, 2, 0, 2, 3};
+        return mesh;
+    }
+    void WritePicture(const std::string& name, const Image& image) {
+        ASSERT_TRUE(WritePng(engine.Folder() / "Resources" / (name + ".png"), image));
+    }
+    Image Frame() {
+        window->RunFrame();
+        return window->ReadScreen();
+    }
+};
+
+TEST_F(SceneDrawTest, NoCamera_ShowsTheBackgroundOnly) {
+    Build([](Scene& scene) { AddMesh(scene, Mesh::Primitive(MeshKind::Cube), Coloured({1, 0, 0, 1})); });
+    window->GetRenderer().SetBackground({0, 0, 1, 1});
+    EXPECT_TRUE(PixelIs(Frame(), CentreX, CentreY, 0, 0, 255));
+}
+
+TEST_F(SceneDrawTest, OrthographicCube_CoversItsUnitSquare_LitInItsColour) {
+    Build([](Scene& scene) {
+        AddCamera(scene);
+        AddMesh(scene, Mesh::Primitive(MeshKind::Cube), Coloured({1, 0, 0, 1}));
+    });
+    const Image image = Frame();
+    const uint8_t* centre = image.At(CentreX, image.height - 1 - CentreY);
+    EXPECT_GT(centre[0], 90) << "the lit front face keeps its red";
+    EXPECT_LT(centre[1], 10);
+    EXPECT_LT(centre[2], 10);
+    const int inside = UnitPixels / 2 - 2;
+    const int outside = UnitPixels / 2 + 2;
+    for (const auto& [dx, dy] : {std::pair{inside, inside}, {-inside, -inside}, {inside, -inside}}) {
+        EXPECT_TRUE(PixelIs(image, CentreX + dx, CentreY + dy, centre[0], 0, 0, 2)) << dx << "," << dy;
+    }
+    for (const auto& [dx, dy] : {std::pair{outside, 0}, {-outside, 0}, {0, outside}, {0, -outside}}) {
+        EXPECT_TRUE(PixelIs(image, CentreX + dx, CentreY + dy, 0, 0, 0)) << dx << "," << dy;
+    }
+}
+
+TEST_F(SceneDrawTest, PerspectiveTurnedCube_ShowsFacesOfDifferentLight_AndNearerHidesFarther) {
+    Build([](Scene& scene) {
+        AddCamera(scene, false);
+        AddMesh(scene, Mesh::Primitive(MeshKind::Cube), Coloured({0, 1, 0, 1}), {0, 0, 0}, {30, 45, 0});
+        // A red square behind the cube and a blue one in front of its corner.
+        AddMesh(scene, Square(), Coloured({1, 0, 0, 1}), {0, 0, 3});
+        TransformOf(*scene.Roots().back())->SetLocalScale({4, 4, 1});
+        AddMesh(scene, Square(), Coloured({0, 0, 1, 1}), {1.6f, 0, -2});
+    });
+    const Image image = Frame();
+    EXPECT_GT(image.ColorAt(CentreX, image.height - 1 - CentreY).g, 0.3f);
+    // The faces turned to and from the sun differ.
+    bool sawDifferentGreens = false;
+    const float first = image.ColorAt(CentreX, image.height - 1 - (CentreY + 12)).g;
+    for (int dy = -12; dy <= 12 && !sawDifferentGreens; dy += 3) {
+        for (int dx = -12; dx <= 12; dx += 3) {
+            const Color c = image.ColorAt(CentreX + dx, image.height - 1 - (CentreY + dy));
+            sawDifferentGreens |= c.g > 0.2f && std::abs(c.g - first) > 0.1f;
+        }
+    }
+    EXPECT_TRUE(sawDifferentGreens);
+    // The red square shows beside the cube; the blue one covers its side.
+    const Color beside = image.ColorAt(CentreX - 45, image.height - 1 - CentreY);
+    EXPECT_GT(beside.r, 0.2f);
+    EXPECT_LT(beside.g, 0.05f);
+    const Color front = image.ColorAt(CentreX + 60, image.height - 1 - CentreY);
+    EXPECT_GT(front.b, 0.2f);
+    EXPECT_LT(front.g, 0.05f);
+}
+
+TEST_F(SceneDrawTest, TransparentColour_BlendsOverWhatIsBehind) {
+    Build([](Scene& scene) {
+        AddCamera(scene);
+        AddMesh(scene, Square(), Coloured({0, 0, 1, 0.5f}), {0, 0, -1});  // nearer, drawn after
+        AddMesh(scene, Square(), Coloured({1, 0, 0, 1}), {0, 0, 1});
+    });
+    const Image image = Frame();
+    const Color c = image.ColorAt(CentreX, image.height - 1 - CentreY);
+    EXPECT_GT(c.r, 0.15f);
+    EXPECT_GT(c.b, 0.15f);
+    EXPECT_NEAR(c.r * 2, c.r + c.b, 0.1f) << "half of each";
+}
+
+TEST_F(SceneDrawTest, MainTexture_IsDrawnUprightOnTheMesh) {
+    Image picture(2, 2);  // green over red, rows from the top
+    for (int x = 0; x < 2; ++x) {
+        picture.At(x, 0)[1] = 255;
+        picture.At(x, 1)[0] = 255;
+        picture.At(x, 0)[3] = picture.At(x, 1)[3] = 255;
+    }
+    WritePicture("Pictures/Flag", picture);
+    Build([](Scene& scene) {
+        AddCamera(scene);
+        auto material = Material::Make();
+        material->SetMainTexture("Pictures/Flag");
+        AddMesh(scene, Square(), material);
+    });
+    const Image image = Frame();
+    const Color upper = image.ColorAt(CentreX, image.height - 1 - (CentreY + 18));
+    const Color lower = image.ColorAt(CentreX, image.height - 1 - (CentreY - 18));
+    EXPECT_GT(upper.g, 0.2f);
+    EXPECT_LT(upper.r, 0.05f);
+    EXPECT_GT(lower.r, 0.2f);
+    EXPECT_LT(lower.g, 0.05f);
+}
+
+TEST_F(SceneDrawTest, MissingPicture_IsLoggedOnce_AndTheMeshStillDraws) {
+    Build([](Scene& scene) {
+        AddCamera(scene);
+        auto material = Coloured({1, 1, 1, 1});
+        material->SetMainTexture("Pictures/Nowhere");
+        AddMesh(scene, Square(), material);
+    });
+    CaptureLog log;
+    Frame();
+    const Image image = Frame();
+    EXPECT_EQ(log.Texts(LogLevel::Error).size(), 1u);
+    EXPECT_GT(image.ColorAt(CentreX, image.height - 1 - CentreY).r, 0.3f);
+}
+
+TEST_F(SceneDrawTest, WaterMaterial_RollsWithTime_OnlyWithAnAmplitude) {
+    struct Case {
+        float amplitude;
+        bool moves;
+    };
+    for (const Case c : {Case{0.0f, false}, Case{0.8f, true}}) {
+        Build([&](Scene& scene) {
+            Camera& camera = AddCamera(scene, false, {0, 6, -12});
+            TransformOf(camera.GetNode())->SetLocalEulerAngles({25, 0, 0});
+            auto water = Coloured({0.2f, 0.5f, 1, 1}, "Water");
+            water->SetFloat("_Speed", 3);
+            water->SetFloat("_Frequency", 0.9f);
+            water->SetFloat("_Amplitude", c.amplitude);
+            AddMesh(scene, Mesh::Primitive(MeshKind::Plane), water);
+        });
+        const Image before = Frame();
+        engine->StepSeconds(0.5);  // game time moves on (drawing each frame)
+        const Image after = Frame();
+        EXPECT_EQ(before.rgba != after.rgba, c.moves) << "amplitude " << c.amplitude;
+    }
+}
+
+TEST_F(SceneDrawTest, Particles_AreCameraFacingDiscs_InTheirColour) {
+    Build([](Scene& scene) {
+        AddCamera(scene);
+        Node& node = scene.CreateRoot("Sparks");
+        node.AddComponent<Transform>(Vec3{2, 0, 0});
+        ParticleSettings settings;
+        settings.startSpeed = 0;
+        settings.startSize = 2;
+        settings.emissionRate = 0;
+        settings.burst = 1;
+        settings.startColor = {1, 1, 0, 1};
+        node.AddComponent<ParticleSystem>(settings);
+    });
+    const Image image = Frame();
+    EXPECT_TRUE(PixelIs(image, CentreX + 2 * UnitPixels, CentreY, 255, 255, 0, 12)) << "solid at the centre";
+    EXPECT_TRUE(PixelIs(image, CentreX + 2 * UnitPixels + 26, CentreY, 0, 0, 0)) << "nothing beyond its size";
+    const Color rim = image.ColorAt(CentreX + 2 * UnitPixels + 20, image.height - 1 - CentreY);
+    EXPECT_GT(rim.r, 0.05f);
+    EXPECT_LT(rim.r, 0.9f) << "soft towards the rim";
+}
+
+TEST_F(SceneDrawTest, Sprite_IsItsPictureAtAHundredPixelsAUnit) {
+    Image picture(100, 50);
+    for (size_t i = 0; i < picture.rgba.size(); i += 4) {
+        picture.rgba[i] = picture.rgba[i + 3] = 255;
+    }
+    WritePicture("Sprites/Bar", picture);
+    Build([](Scene& scene) {
+        AddCamera(scene);
+        Node& node = scene.CreateRoot("Sprite");
+        node.AddComponent<Transform>(Vec3{0, 0, 0});
+        node.AddComponent<SpriteRenderer>("Sprites/Bar");
+    });
+    const Image image = Frame();
+    EXPECT_TRUE(PixelIs(image, CentreX + 10, CentreY + 4, 255, 0, 0));
+    EXPECT_TRUE(PixelIs(image, CentreX + 14, CentreY, 0, 0, 0));
+    EXPECT_TRUE(PixelIs(image, CentreX, CentreY + 8, 0, 0, 0));
+}
+
+TEST_F(SceneDrawTest, EveryEnabledCamera_DrawsInItsOwnPartOfTheScreen_InOrder) {
+    Build([](Scene& scene) {
+        Camera& left = AddCamera(scene);
+        left.SetViewportRect({0, 0, 0.5f, 1});
+        Camera& right = AddCamera(scene, true, {0, 0, 10});
+        TransformOf(right.GetNode())->SetLocalEulerAngles({0, 180, 0});  // looks back at the square
+        right.SetViewportRect({0.5f, 0, 0.5f, 1});
+        Camera& off = AddCamera(scene);
+        off.SetEnabled(false);
+        AddMesh(scene, Square(), Coloured({1, 1, 1, 1}), {0, 0, 0});
+        AddMesh(scene, Square(), Coloured({0, 1, 0, 1}), {0, 0, -5});  // only the left camera sees it
+        AddMesh(scene, Square(), Coloured({1, 0, 0, 1}), {0, 0, 5}, {0, 180, 0});  // only the right one
+    });
+    const Image image = Frame();
+    const Color left = image.ColorAt(80, image.height - 1 - CentreY);
+    const Color right = image.ColorAt(240, image.height - 1 - CentreY);
+    EXPECT_GT(left.g, 0.2f);
+    EXPECT_LT(left.r, 0.05f);
+    EXPECT_GT(right.r, 0.2f);
+    EXPECT_LT(right.g, 0.05f);
+}
+
+}  // namespace
