@@ -7,6 +7,9 @@
 #include "core/Node.h"
 #include "core/Scene.h"
 #include "content/Scenes.h"
+#include "framework/contexts/GameContext.h"
+#include "inject/ContextRegistry.h"
+#include "inject/Context.h"
 
 namespace content {
 
@@ -28,6 +31,19 @@ void InstallGame(engine::Engine& engine) {
         scenes.push_back(Placeholder(i));
     }
     engine.Scenes().SetBuildList(std::move(scenes));
+}
+
+}  // namespace content
+
+namespace content {
+
+bool StartFinished(engine::Engine& engine) {
+    for (engine::inject::Context* context : engine.Extension<engine::inject::ContextRegistry>().Contexts()) {
+        if (dynamic_cast<Core::Contexts::GameContext*>(context) != nullptr && context->IsLaunched()) {
+            return true;
+        }
+    }
+    return false;
 }
 
 }  // namespace content

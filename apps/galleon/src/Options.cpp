@@ -26,7 +26,7 @@ bool ParseNumber(const std::string& text, T& out) {
 std::string Usage() {
     return "usage: galleon [--headless] [--seconds N] [--scene N] [--seed S] [--data-dir DIR] [--driver] [--fps N]\n"
            "  --headless     run without a window\n"
-           "  --seconds N    run N seconds of game time (headless) and exit\n"
+           "  --seconds N    boot, run N seconds of game time (headless) and exit\n"
            "  --scene N      start from build index N\n"
            "  --seed S       seed of the random source\n"
            "  --data-dir DIR persistent data folder\n"

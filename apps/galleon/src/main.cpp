@@ -78,6 +78,12 @@ int main(int argc, char** argv) {
         return driver.Run(std::cin, std::cout);
     }
     engine.Scenes().LoadNow(options.scene.value_or(0));
+    // A timed run always completes the start walk first (a few frames), so
+    // even --seconds 0 measures a whole boot.
+    constexpr int MaxStartFrames = 600;
+    for (int frame = 0; frame < MaxStartFrames && !content::StartFinished(engine); ++frame) {
+        engine.Step();
+    }
     engine.StepSeconds(options.seconds.value_or(0));
     engine.Quit();
     return 0;

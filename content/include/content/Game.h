@@ -12,4 +12,7 @@ inline constexpr int SceneCount = 11;
 
 void InstallGame(engine::Engine& engine);
 
+// True once the game scene's context has launched: the start walk is over.
+bool StartFinished(engine::Engine& engine);
+
 }  // namespace content
