@@ -6,8 +6,9 @@
 //   ScreenSpaceCamera   a plane PlaneDistance in front of a camera, filling its
 //                       view; canvas space is the screen in pixels too. With no
 //                       camera it behaves as an overlay.
-//   WorldSpace          a flat object in the 3D world placed by its own rectangle
-//                       (and the 3D transform of its parent node, if any)
+//   WorldSpace          a flat object in the 3D world: canvas space is the space
+//                       of the nearest ancestor with a Transform (the world
+//                       without one), where the root rectangle places itself
 //
 // Only root canvases (no canvas above) have a render mode, a scaler and a
 // sort order of their own; a nested canvas belongs to its root's layer unless
@@ -20,6 +21,7 @@
 #include "core/Component.h"
 #include "core/Handle.h"
 #include "math/Types.h"
+#include "scene3d/Camera.h"
 #include "ui/RectTransform.h"
 
 namespace engine {
@@ -38,6 +40,13 @@ class Canvas final : public Component {
     // Camera mode: distance of the plane from the camera, in world units.
     float PlaneDistance() const { return _planeDistance; }
     void SetPlaneDistance(float distance) { _planeDistance = distance; }
+    // The camera of a camera canvas. A world canvas is seen (and hit) through
+    // it too, or through the main camera when it is unset.
+    Camera* GetCamera() const { return _camera.Get(); }
+    void SetCamera(Camera* camera) { _camera = camera; }
+    // The camera that turns screen points into this canvas's points, or null
+    // for screen canvases, which need none.
+    Camera* EventCamera() const;
 
     bool IsRootCanvas() const;
     const Canvas& RootCanvas() const;
@@ -73,6 +82,7 @@ class Canvas final : public Component {
     int _sortOrder = 0;
     bool _overrideSorting = false;
     float _planeDistance = 100;
+    Handle<Camera> _camera;
     Handle<RectTransform> _rect;
     uint64_t _enableSequence = 0;
 };
