@@ -28,15 +28,20 @@ namespace engine::sdl {
 namespace {
 
 #if defined(__SANITIZE_ADDRESS__)
-// Mesa unloads its driver when the context goes, and memory the driver still
-// points to would then read as leaked with no name to suppress it by: keep the
-// driver loaded until the process ends.
-int KeepDriverLoaded(struct dl_phdr_info* info, size_t /*size*/, void* /*data*/) {
-    if (info->dlpi_name != nullptr && std::strstr(info->dlpi_name, "_dri.so") != nullptr) {
+// SDL and Mesa unload the libraries they opened when the window goes, and
+// memory those still point to would then read as leaked with no name to
+// suppress it by: keep every loaded library until the process ends.
+int KeepLoaded(struct dl_phdr_info* info, size_t /*size*/, void* /*data*/) {
+    if (info->dlpi_name != nullptr && info->dlpi_name[0] != '\0') {
         dlopen(info->dlpi_name, RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
     }
     return 0;
 }
+void KeepLibrariesLoaded() {
+    dl_iterate_phdr(KeepLoaded, nullptr);
+}
+#else
+void KeepLibrariesLoaded() {}
 #endif
 
 bool StartVideo(std::string& reason) {
@@ -72,6 +77,7 @@ struct Window::Platform {
     std::chrono::steady_clock::time_point nextFrame{};
 
     ~Platform() {
+        KeepLibrariesLoaded();
         if (context != nullptr) {
             SDL_GL_DeleteContext(context);
         }
@@ -114,9 +120,6 @@ std::unique_ptr<Window> Window::Open(Engine& engine, WindowOptions options) {
         Log::Error(std::string("Cannot open a window: no OpenGL 3.3 core context (") + SDL_GetError() + ")");
         return nullptr;
     }
-#if defined(__SANITIZE_ADDRESS__)
-    dl_iterate_phdr(KeepDriverLoaded, nullptr);
-#endif
     // Not every driver can wait for the display (Xvfb cannot): frames are then
     // held to the rate by sleeping.
     SDL_GL_SetSwapInterval(options.vsync ? 1 : 0);
