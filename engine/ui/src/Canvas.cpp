@@ -52,7 +52,7 @@ float Canvas::ScaleFactor() const {
 
 RectTransform& Canvas::GetRectTransform() const {
     if (!_rect) {
-        const_cast<Canvas*>(this)->_rect = &RequireRect(GetNode());
+        _rect = &RequireRect(GetNode());
     }
     return *_rect;
 }
@@ -104,8 +104,10 @@ Mat4 Canvas::CanvasToWorld() const {
     const float h = std::max(1.0f, static_cast<float>(screen.Height()));
     const float d = root._planeDistance;
     const Vec3 centre = camera->ScreenToWorldPoint({w * 0.5f, h * 0.5f, d});
-    const Vec3 x = (camera->ScreenToWorldPoint({w, h * 0.5f, d}) - camera->ScreenToWorldPoint({0, h * 0.5f, d})) / w;
-    const Vec3 y = (camera->ScreenToWorldPoint({w * 0.5f, h, d}) - camera->ScreenToWorldPoint({w * 0.5f, 0, d})) / h;
+    const Vec3 x =
+        (camera->ScreenToWorldPoint({w, h * 0.5f, d}) - camera->ScreenToWorldPoint({0, h * 0.5f, d})) / w;
+    const Vec3 y =
+        (camera->ScreenToWorldPoint({w * 0.5f, h, d}) - camera->ScreenToWorldPoint({w * 0.5f, 0, d})) / h;
     const Vec3 z = camera->Forward() * glm::length(x);
     const Vec3 origin = centre - x * (w * 0.5f) - y * (h * 0.5f);
     return Mat4(Vec4(x, 0), Vec4(y, 0), Vec4(z, 0), Vec4(origin, 1));
@@ -127,7 +129,8 @@ bool Canvas::ScreenToCanvas(Vec2 screen, Vec2& canvasPoint) const {
     }
     const float depth = RootCanvas().GetRectTransform().Placement().origin.z;
     const Vec3 onPlane = Vec3(toWorld * Vec4(0, 0, depth, 1));
-    const auto hit = camera->ScreenPointToPlane(screen, Plane::FromNormalAndPoint(glm::normalize(normal), onPlane));
+    const auto hit =
+        camera->ScreenPointToPlane(screen, Plane::FromNormalAndPoint(glm::normalize(normal), onPlane));
     if (!hit) {
         return false;
     }

@@ -95,7 +95,7 @@ void WalkTree(const Node& node, const RectPlacement* parent, bool blocks, const 
         walk.hits->push_back({const_cast<Graphic*>(graphic), const_cast<Node*>(&node)});
     }
     for (const auto& child : node.Children()) {
-        if (child->ActiveSelf()) {
+        if (child->ActiveSelf() && !child->IsDestroying()) {
             WalkTree(*child, &placement, blocks, walk);
         }
     }

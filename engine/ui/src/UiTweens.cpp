@@ -4,8 +4,8 @@ namespace engine::tween {
 
 Tween<Vec2>& AnchoredMoveTo(RectTransform& rect, Vec2 position, float seconds) {
     return To(
-        rect, [&rect] { return rect.AnchoredPosition(); }, [&rect](const Vec2& p) { rect.SetAnchoredPosition(p); },
-        position, seconds);
+        rect, [&rect] { return rect.AnchoredPosition(); },
+        [&rect](const Vec2& p) { rect.SetAnchoredPosition(p); }, position, seconds);
 }
 
 Tween<Vec3>& ScaleTo(RectTransform& rect, Vec3 scale, float seconds) {
@@ -32,13 +32,14 @@ Tween<float>& FadeTo(Graphic& graphic, float alpha, float seconds) {
 
 Tween<Color>& ColorTo(Graphic& graphic, Color color, float seconds) {
     return To(
-        graphic, [&graphic] { return graphic.GetColor(); }, [&graphic](const Color& c) { graphic.SetColor(c); },
-        color, seconds);
+        graphic, [&graphic] { return graphic.GetColor(); },
+        [&graphic](const Color& c) { graphic.SetColor(c); }, color, seconds);
 }
 
 Tween<float>& ValueTo(Slider& slider, float value, float seconds) {
     return To(
-        slider, [&slider] { return slider.Value(); }, [&slider](float v) { slider.SetValue(v); }, value, seconds);
+        slider, [&slider] { return slider.Value(); }, [&slider](float v) { slider.SetValue(v); }, value,
+        seconds);
 }
 
 }  // namespace engine::tween

@@ -83,7 +83,7 @@ class Canvas final : public Component {
     bool _overrideSorting = false;
     float _planeDistance = 100;
     Handle<Camera> _camera;
-    Handle<RectTransform> _rect;
+    mutable Handle<RectTransform> _rect;  // found on first use
     uint64_t _enableSequence = 0;
 };
 

@@ -11,6 +11,9 @@ namespace engine {
 template <class I>
 Node* EventSystem::FindHandler(Node* node) {
     for (Node* n = node; n != nullptr; n = n->Parent()) {
+        if (n->IsDestroying()) {
+            continue;
+        }
         for (const auto& component : n->Components()) {
             if (component->IsActiveAndEnabled() && !component->IsDestroying() &&
                 dynamic_cast<I*>(component.get()) != nullptr) {
