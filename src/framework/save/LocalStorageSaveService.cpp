@@ -66,7 +66,7 @@ void LocalStorageSaveService::SaveText(std::string_view text, std::string_view k
         _unreadable.erase(file);
     }
     // WriteFileAtomically creates the folder part and logs its own failure.
-    if (!engine::WriteFileAtomically(file, text)) {
+    if (!engine::WriteFileAtomically(file, text, writeOptions)) {
         return;
     }
     engine::Log::Info("Saved: " + std::string(key));

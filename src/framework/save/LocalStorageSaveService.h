@@ -17,6 +17,7 @@
 #include <set>
 #include <string>
 
+#include "core/AtomicFile.h"
 #include "core/Engine.h"
 #include "core/Event.h"
 #include "framework/engine_events/IEngineEventsProvider.h"
@@ -55,6 +56,8 @@ class LocalStorageSaveService : public ISaveService, public ISaveServiceInitiali
                   const std::function<bool(std::string_view)>& parse) override;
 
     const std::filesystem::path& Folder() const { return _path; }
+    // Test seam: how files are written (an interrupted write, a full disk).
+    engine::AtomicWriteOptions writeOptions;
     std::filesystem::path PathOf(std::string_view key, std::string_view extension) const;
 
   private:
