@@ -11,18 +11,40 @@ namespace {
 
 constexpr float Parallel = 1e-12f;
 
-// World to the node's space; the identity for a node without a Transform.
-const Mat4& WorldToLocal(const Node& node) {
-    static const Mat4 identity(1);
-    const Transform* t = Transform::Of(node);
-    return t != nullptr ? t->WorldToLocal() : identity;
-}
-
 Ray Unit(const Ray& ray) {
     return Ray::Make(ray.origin, ray.direction);
 }
 
+// The largest stretch the matrix gives any axis.
+float LargestScale(const Mat4& m) {
+    const float sx = glm::dot(Vec3(m[0]), Vec3(m[0]));
+    const float sy = glm::dot(Vec3(m[1]), Vec3(m[1]));
+    const float sz = glm::dot(Vec3(m[2]), Vec3(m[2]));
+    return std::sqrt(std::max({sx, sy, sz}));
+}
+
+// Whether a unit ray can meet a ball within maxDistance: a cheap test
+// before the exact one.
+bool MayHitBall(const Ray& ray, const Vec3& center, float radius, float maxDistance) {
+    const Vec3 toCenter = center - ray.origin;
+    const float along = glm::dot(toCenter, ray.direction);
+    if (along < -radius || along - radius > maxDistance) {
+        return false;
+    }
+    return glm::dot(toCenter, toCenter) - along * along <= radius * radius;
+}
+
 }  // namespace
+
+const Transform* Collider::NodeTransform() const {
+    if (const Transform* t = _transform.Get();
+        t != nullptr && !t->IsDestroying() && &t->GetNode() == &GetNode()) {
+        return t;
+    }
+    Transform* t = Transform::Of(GetNode());
+    _transform = Handle<Transform>(t);
+    return t;
+}
 
 void Collider::OnEnable() {
     GetEngine().Extension<Physics>().Add(*this);
@@ -35,7 +57,14 @@ void Collider::OnDisable() {
 bool BoxCollider::Raycast(const Ray& ray, float maxDistance, RaycastHit& hit) const {
     // In the node's space the box is axis-aligned; an affine map keeps the
     // ray parameter, so distances found there are world distances.
-    const Mat4& toLocal = WorldToLocal(GetNode());
+    static const Mat4 identity(1);
+    const Transform* t = NodeTransform();
+    const Mat4& toWorld = t != nullptr ? t->LocalToWorld() : identity;
+    const float bound = glm::length(_size) * 0.5f * LargestScale(toWorld);
+    if (!MayHitBall(ray, Vec3(toWorld * Vec4(_center, 1)), bound, maxDistance)) {
+        return false;
+    }
+    const Mat4& toLocal = t != nullptr ? t->WorldToLocal() : identity;
     const Vec3 origin = Vec3(toLocal * Vec4(ray.origin, 1)) - _center;
     const Vec3 direction = Vec3(toLocal * Vec4(ray.direction, 0));
     const Vec3 half = glm::abs(_size) * 0.5f;
@@ -77,10 +106,16 @@ bool BoxCollider::Raycast(const Ray& ray, float maxDistance, RaycastHit& hit) co
 }
 
 bool SphereCollider::Raycast(const Ray& ray, float maxDistance, RaycastHit& hit) const {
-    const Transform* t = Transform::Of(GetNode());
-    const Vec3 center = t != nullptr ? t->TransformPoint(_center) : _center;
-    const Vec3 scale = t != nullptr ? glm::abs(t->LossyScale()) : Vec3(1);
-    const float radius = std::fabs(_radius) * std::max({scale.x, scale.y, scale.z});
+    const Transform* t = NodeTransform();
+    Vec3 center = _center;
+    float scale = 1;
+    if (t != nullptr) {
+        // The world matrix's axes carry the whole scale, parents' included.
+        const Mat4& m = t->LocalToWorld();
+        center = Vec3(m * Vec4(_center, 1));
+        scale = LargestScale(m);
+    }
+    const float radius = std::fabs(_radius) * scale;
     const Vec3 toCenter = ray.origin - center;
     const float c = glm::dot(toCenter, toCenter) - radius * radius;
     if (c <= 0.0f) {

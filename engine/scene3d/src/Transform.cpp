@@ -50,6 +50,22 @@ void Transform::SetLocalScale(const Vec3& scale) {
 }
 
 Transform* Transform::Parent() const {
+    const Node* direct = GetNode().Parent();
+    if (direct == nullptr) {
+        return nullptr;
+    }
+    // Most parents carry a Transform: remember it while it is still theirs.
+    if (Transform* seen = _parentSeen.Get();
+        seen != nullptr && !seen->IsDestroying() && &seen->GetNode() == direct) {
+        return seen;
+    }
+    Transform* found = FindParent();
+    _parentSeen =
+        found != nullptr && &found->GetNode() == direct ? Handle<Transform>(found) : Handle<Transform>();
+    return found;
+}
+
+Transform* Transform::FindParent() const {
     for (const Node* n = GetNode().Parent(); n != nullptr; n = n->Parent()) {
         if (Transform* t = Of(*n)) {
             return t;

@@ -130,6 +130,11 @@ TEST_F(PhysicsTest, OnlyEnabledCollidersOnActiveNodesTakePart) {
     Node& bare = scene->CreateRoot("Bare");
     bare.AddComponent<SphereCollider>(1.0f, Vec3(0, 0, 3));
     EXPECT_EQ(Names(World().RaycastAll(forward)), (std::vector<std::string>{"Bare", "B"}));
+    // A Transform added later moves it.
+    EXPECT_TRUE(World().Raycast(forward).has_value());
+    bare.AddComponent<Transform>(Vec3(0, 5, 0));
+    EXPECT_EQ(Names(World().RaycastAll(forward)), (std::vector<std::string>{"B"}));
+    Transform::Of(bare)->SetLocalPosition({0, 0, 0});
     std::vector<RaycastHit> reused(5);
     World().RaycastAll(forward, 3.0f, reused);
     EXPECT_EQ(Names(reused), (std::vector<std::string>{"Bare"}));

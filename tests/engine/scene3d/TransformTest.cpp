@@ -53,6 +53,15 @@ TEST_F(TransformTest, NodeWithoutTransformCountsAsIdentity) {
     EXPECT_TRUE(Near(leaf.Position(), {12, 10, 0}));
 }
 
+TEST_F(TransformTest, ParentTransformRemovedHandsOverToTheNextAncestor) {
+    Transform& grandchild = child->GetNode().AddChild("Grandchild").AddComponent<Transform>(Vec3(0, 1, 0));
+    EXPECT_TRUE(Near(grandchild.Position(), {12, 2, 0}));
+    child->Destroy();
+    engine->Step();
+    EXPECT_EQ(grandchild.Parent(), parent);
+    EXPECT_TRUE(Near(grandchild.Position(), {10, 2, 0}));
+}
+
 TEST_F(TransformTest, CachedWorldFollowsParentAndGrandparentChanges) {
     Transform& grandchild = child->GetNode().AddChild("Grandchild").AddComponent<Transform>(Vec3(0, 1, 0));
     EXPECT_TRUE(Near(grandchild.Position(), {12, 2, 0}));

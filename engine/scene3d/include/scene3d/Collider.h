@@ -8,12 +8,14 @@
 //                   axis of the node's world scale
 
 #include "core/Component.h"
+#include "core/Handle.h"
 #include "math/Ray.h"
 #include "math/Types.h"
 
 namespace engine {
 
 struct RaycastHit;
+class Transform;
 
 class Collider : public Component {
   public:
@@ -24,6 +26,11 @@ class Collider : public Component {
   protected:
     void OnEnable() override;
     void OnDisable() override;
+    // The node's Transform (null: the node sits at the world's origin).
+    const Transform* NodeTransform() const;
+
+  private:
+    mutable Handle<Transform> _transform;  // checked against the node on use
 };
 
 class BoxCollider final : public Collider {

@@ -89,12 +89,15 @@ class Transform final : public Component {
 
     // Recomputes the cache when this node, its ancestors or the tree changed.
     const WorldCache& World() const;
+    Transform* FindParent() const;
     void Touch() { _localChanged = true; }
 
     Vec3 _localPosition{0};
     Quat _localRotation{1, 0, 0, 0};
     Vec3 _localScale{1};
     mutable WorldCache _world;
+    // The Transform of the direct parent node, when it has one: checked on use.
+    mutable Handle<Transform> _parentSeen;
     mutable bool _localChanged = true;
 };
 
