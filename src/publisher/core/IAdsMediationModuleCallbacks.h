@@ -10,7 +10,7 @@
 namespace KeaSDK {
 
 class IAdsMediationModuleCallbacks {
-public:
+  public:
     virtual ~IAdsMediationModuleCallbacks() = default;
     // placement: the rewarded video's placement; none for interstitials.
     virtual void FullscreenAdDisplayed(AdFormat type, const std::optional<std::string>& placement) = 0;

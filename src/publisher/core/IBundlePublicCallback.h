@@ -8,7 +8,7 @@
 namespace KeaSDK {
 
 class IBundlePublicCallback {
-public:
+  public:
     virtual ~IBundlePublicCallback() = default;
     virtual void FullscreenAdDisplayed(AdFormat type) = 0;
     virtual void BannerDisplayed() = 0;

@@ -26,13 +26,13 @@
 namespace KeaSDK {
 
 class IDHolderError : public std::out_of_range {
-public:
+  public:
     using std::out_of_range::out_of_range;
 };
 
 // One category of identifiers, filled from the asset when constructed.
 class ModuleIDHolder {
-public:
+  public:
     virtual ~ModuleIDHolder() = default;
 
     const std::string& GetModuleIdentifier() const { return _moduleIdentifier; }
@@ -48,11 +48,11 @@ public:
         return T(*value);
     }
 
-protected:
+  protected:
     explicit ModuleIDHolder(std::string moduleIdentifier) : _moduleIdentifier(std::move(moduleIdentifier)) {}
     void Hold(std::string identifier, std::optional<std::string> value);
 
-private:
+  private:
     const std::optional<std::string>& Value(std::string_view identifier) const;
 
     std::string _moduleIdentifier;
@@ -60,12 +60,12 @@ private:
 };
 
 class GeneralIDHolder final : public ModuleIDHolder {
-public:
+  public:
     explicit GeneralIDHolder(const KeIDHolder& asset);
 };
 
 class TenjinIDHolder final : public ModuleIDHolder {
-public:
+  public:
     explicit TenjinIDHolder(const KeIDHolder& asset);
 };
 
@@ -79,31 +79,31 @@ std::vector<IDHolderType> IDHolderTypes();
 
 // Where modules read identifiers from.
 class InternalIDHolder : public engine::Component {
-public:
+  public:
     template <class T = std::string>
     std::optional<T> GetID(std::string_view category, std::string_view identifier) {
         return HolderFor(category).GetId<T>(identifier);
     }
 
-protected:
+  protected:
     virtual const ModuleIDHolder& HolderFor(std::string_view category) = 0;
 };
 
 // Loads the KeIDHolder asset when its node is created (or at the first
 // question, if that comes earlier) and registers one holder per type.
 class IDHolderManager final : public InternalIDHolder {
-public:
+  public:
     explicit IDHolderManager(std::vector<IDHolderType> holderTypes = IDHolderTypes());
 
     // The asset in use; an empty one when the asset could not be loaded.
     const KeIDHolder& Asset();
     std::vector<std::string> Categories();
 
-protected:
+  protected:
     void Awake() override { EnsureLoaded(); }
     const ModuleIDHolder& HolderFor(std::string_view category) override;
 
-private:
+  private:
     void EnsureLoaded();
 
     std::vector<IDHolderType> _holderTypes;

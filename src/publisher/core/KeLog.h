@@ -22,12 +22,14 @@ std::string FormatTextForLogLevel(std::string_view text, KeLogLevel level);
 }  // namespace KeLogFormat
 
 class KeLog final : public engine::EngineExtension {
-public:
+  public:
     explicit KeLog(engine::Engine& engine);
 
     // The logger of this engine, made on first use at INFOS.
     static KeLog& Of(engine::Engine& engine);
-    static void Log(engine::Engine& engine, std::string_view text, KeLogLevel level) { Of(engine).Log(text, level); }
+    static void Log(engine::Engine& engine, std::string_view text, KeLogLevel level) {
+        Of(engine).Log(text, level);
+    }
 
     KeLogLevel Level() const { return _level; }
     void SetLevel(KeLogLevel level) { _level = level; }
@@ -36,7 +38,7 @@ public:
 
     void Log(std::string_view text, KeLogLevel level) const;
 
-private:
+  private:
     KeLogLevel _level = KeLogLevel::INFOS;
 };
 

@@ -15,10 +15,11 @@
 namespace KeaSDK {
 
 class IAdsMediationModule {
-public:
+  public:
     virtual ~IAdsMediationModule() = default;
     virtual void ShowInterstitial(const std::string& adUnit) = 0;
-    virtual void ShowRewardedVideo(const std::string& placement, const std::optional<ParameterMap>& parameters,
+    virtual void ShowRewardedVideo(const std::string& placement,
+                                   const std::optional<ParameterMap>& parameters,
                                    const std::string& adUnit) = 0;
     virtual void ShowBanner(BannerPosition position, const std::string& adUnit) = 0;
     virtual void RemoveBanner(const std::string& adUnit) = 0;
@@ -30,7 +31,7 @@ public:
 };
 
 class IAnalyticsModule {
-public:
+  public:
     virtual ~IAnalyticsModule() = default;
     // specificNetwork: the one network to send to, or none for every network.
     virtual void TrackEvent(const std::string& eventName, const std::optional<ParameterMap>& parameters,
@@ -38,7 +39,7 @@ public:
 };
 
 class IAcquisitionModule {
-public:
+  public:
     virtual ~IAcquisitionModule() = default;
     virtual void TrackEvent(const std::string& eventName, const StringMap& parameters) = 0;
 };

@@ -25,7 +25,7 @@ namespace KeaSDK {
 
 class ModuleInterpreter final : public IAdsMediationModuleCallbacks,
                                 public std::enable_shared_from_this<ModuleInterpreter> {
-public:
+  public:
     static constexpr std::string_view RV_SHOWN_EVENT = "ad_rewarded_shown";
     static constexpr std::string_view INTER_SHOWN_EVENT = "ad_interstitial_shown";
     static constexpr std::string_view BANNER_SHOWN_EVENT = "ad_banner_shown";
@@ -51,7 +51,9 @@ public:
     void AddRewardDelegate(const std::string& key, RewardDelegate rewardDelegate);
 
     // The game's callback (weakly held; none or expired: ad events only warn).
-    void SetBundleCallbacks(std::weak_ptr<IBundlePublicCallback> callback) { _publicCallback = std::move(callback); }
+    void SetBundleCallbacks(std::weak_ptr<IBundlePublicCallback> callback) {
+        _publicCallback = std::move(callback);
+    }
 
     // --- Events from the ads module ---
     void FullscreenAdDisplayed(AdFormat type, const std::optional<std::string>& placement) override;
@@ -69,7 +71,7 @@ public:
     ModuleTemplate* AcquisitionRef() const { return _acquisitionRef.Get(); }
     ModuleTemplate* AnalyticsRef() const { return _analyticsRef.Get(); }
 
-private:
+  private:
     ModuleInterpreter(engine::Engine& engine, engine::Handle<ModuleTemplate> adsMediation,
                       engine::Handle<ModuleTemplate> acquisition, engine::Handle<ModuleTemplate> analytics);
 

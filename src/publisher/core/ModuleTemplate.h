@@ -14,7 +14,7 @@ class KeaSDKCore;
 class InternalIDHolder;
 
 class ModuleTemplate : public engine::Component {
-public:
+  public:
     // Each module type supplies its own identifier.
     virtual std::string Identifier() const { return _identifier; }
     virtual void SetIdentifier(std::string identifier) { _identifier = std::move(identifier); }
@@ -25,10 +25,10 @@ public:
     // The core's identifier holder, or null.
     InternalIDHolder* CoreIDHolder() const;
 
-protected:
+  protected:
     std::string _identifier;
 
-private:
+  private:
     engine::Handle<KeaSDKCore> _core;
 };
 

@@ -23,8 +23,9 @@ struct ModuleType {
     // A module of type T, made with the given constructor arguments.
     template <class T, class... A>
     static ModuleType Of(MainModule main, A... args) {
-        return ModuleType{engine::TypeName<T>(), main,
-                          [=](engine::Node& node) -> ModuleTemplate& { return node.AddComponent<T>(args...); }};
+        return ModuleType{engine::TypeName<T>(), main, [=](engine::Node& node) -> ModuleTemplate& {
+                              return node.AddComponent<T>(args...);
+                          }};
     }
 };
 

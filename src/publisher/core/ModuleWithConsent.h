@@ -9,13 +9,13 @@
 namespace KeaSDK {
 
 class ModuleWithConsent : public ModuleTemplate {
-public:
+  public:
     // The module's current consent; false until the first ConsentUpdate.
     bool ConsentStatut() const { return _consentStatut; }
 
     virtual void ConsentUpdate(bool status) = 0;
 
-protected:
+  protected:
     bool _consentStatut = false;
 };
 
