@@ -104,8 +104,17 @@ void SceneManager::Replace(int index) {
         definition.build(*_active);
     }
     _active->_live = true;
-    for (size_t i = 0; i < _active->_roots.size(); ++i) {
-        Lifecycle::Activate(*_active->_roots[i]);
+    // A root may move itself across scenes while it wakes: walk a snapshot so
+    // that the roots after it still get their created steps.
+    std::vector<Handle<Node>> roots;
+    roots.reserve(_active->_roots.size());
+    for (const auto& root : _active->_roots) {
+        roots.emplace_back(root.get());
+    }
+    for (const Handle<Node>& root : roots) {
+        if (Node* node = root.Get()) {
+            Lifecycle::Activate(*node);
+        }
     }
     // Nodes the builder kept across scenes moved before their scene was live.
     for (size_t i = 0; i < _persistent->_roots.size(); ++i) {
