@@ -100,6 +100,8 @@ TEST(RotationTest, LookRotationPointsForwardAndKeepsUpUp) {
     EXPECT_TRUE(Near(r * Axis::Forward, forward));
     EXPECT_NEAR(glm::dot(r * Axis::Right, Axis::Up), 0.0f, 1e-5f);
     EXPECT_GT((r * Axis::Up).y, 0.0f);
+    // Another up rolls the view: up along +X is a roll of -90.
+    EXPECT_TRUE(SameRotation(LookRotation(Axis::Forward, Axis::Right), Euler(0, 0, 270)));
     // Degenerate cases stay valid rotations.
     EXPECT_TRUE(SameRotation(LookRotation(Vec3(0)), QuatIdentity));
     EXPECT_TRUE(Near(LookRotation(-Axis::Up) * Axis::Forward, -Axis::Up));

@@ -104,6 +104,16 @@ TEST_F(TweenTest, SpeedBased_DurationIsDistanceOverSpeed) {
     EXPECT_FLOAT_EQ(v.Duration(), 0.5f);
 }
 
+TEST_F(TweenTest, PlainVectorValuesReachTheirCallback) {
+    Vec2 at{0, 0};
+    Value(*engine, Vec2{0, 0}, Vec2{4, -2}, 0.5f, [&](const Vec2& v) { at = v; }).SetEase(Ease::Linear);
+    engine->StepFrames(15);
+    EXPECT_NEAR(at.x, 2.0f, 1e-4f);
+    EXPECT_NEAR(at.y, -1.0f, 1e-4f);
+    engine->StepFrames(15);
+    EXPECT_EQ(at, (Vec2{4, -2}));
+}
+
 TEST_F(TweenTest, NonPositiveSpeedOrDurationFinishesOnFirstStep) {
     bool done = false;
     DialTo(5.0f, 0.0f).SetSpeedBased().OnComplete([&] { done = true; });
