@@ -68,7 +68,7 @@ struct Painter2D::Gpu {
 };
 
 Painter2D::Painter2D() : _gpu(std::make_unique<Gpu>()) {
-    Image white(1, 1);
+    Bitmap white(1, 1);
     white.rgba = {255, 255, 255, 255};
     _white = std::make_unique<Texture>(white, false);
 }

@@ -1,6 +1,7 @@
 #include "render/Renderer.h"
 
 #include "Gl.h"
+#include "InterfaceDrawer.h"
 #include "SceneDrawer.h"
 #include "core/Engine.h"
 
@@ -11,7 +12,8 @@ Renderer::Renderer(Engine& engine, RendererOptions options)
       _options(std::move(options)),
       _font(Font::Load(_options.fontFile)),
       _pictures(engine.GetResources()),
-      _scene(std::make_unique<SceneDrawer>(engine, _pictures)) {}
+      _scene(std::make_unique<SceneDrawer>(engine, _pictures)),
+      _interface(std::make_unique<InterfaceDrawer>(engine, _pictures, _font.get())) {}
 
 Renderer::~Renderer() = default;
 
@@ -27,13 +29,14 @@ void Renderer::Draw(int width, int height) {
     _scene->Draw(width, height, _stats);
 
     _painter.Begin(width, height);
+    _interface->Draw(_painter, _stats);
     _overlay.Dispatch(_painter);
     _painter.Flush();
     _stats.drawCalls += _painter.DrawCallsOfLastFlush();
 }
 
-Image Renderer::ReadPixels(int width, int height) const {
-    Image image(width, height);
+Bitmap Renderer::ReadPixels(int width, int height) const {
+    Bitmap image(width, height);
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
     glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, image.rgba.data());
     image.FlipRows();  // GL rows run from the bottom

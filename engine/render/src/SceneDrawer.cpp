@@ -120,8 +120,8 @@ Color MainColor(const Material& material) {
     return Color::White();
 }
 
-Image SoftDisc(int size) {
-    Image image(size, size);
+Bitmap SoftDisc(int size) {
+    Bitmap image(size, size);
     const float centre = static_cast<float>(size - 1) * 0.5f;
     for (int y = 0; y < size; ++y) {
         for (int x = 0; x < size; ++x) {
@@ -201,7 +201,7 @@ SceneDrawer::SceneDrawer(Engine& engine, PictureCache& pictures)
       _lit("lit", LitVertex, LitFragment),
       _u(std::make_unique<LitUniforms>(_lit)),
       _billboard("billboard", BillboardVertexSource, BillboardFragment) {
-    Image white(1, 1);
+    Bitmap white(1, 1);
     white.rgba = {255, 255, 255, 255};
     _white = std::make_unique<Texture>(white, false);
     _particle = std::make_unique<Texture>(SoftDisc(64));

@@ -22,7 +22,7 @@ Texture::Texture(Kind kind, int width, int height, bool smooth)
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
 }
 
-Texture::Texture(const Image& image, bool smooth) : Texture(Kind::Rgba, image.width, image.height, smooth) {
+Texture::Texture(const Bitmap& image, bool smooth) : Texture(Kind::Rgba, image.width, image.height, smooth) {
     Update(0, 0, image.width, image.height, image.rgba.data());
 }
 

@@ -208,7 +208,7 @@ void Window::RunFrame() {
     std::this_thread::sleep_until(next);
 }
 
-Image Window::ReadScreen() {
+Bitmap Window::ReadScreen() {
     _renderer->Draw(_width, _height);
     return _renderer->ReadPixels(_width, _height);
 }

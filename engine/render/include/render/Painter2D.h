@@ -50,6 +50,9 @@ class Painter2D {
     // One glyph at the pen position.
     void GlyphAt(Font& font, const Glyph& glyph, Vec2 pen, Color color);
 
+    // The GPU copy of a font's atlas (made on first use, updated at Flush).
+    const Texture& AtlasOf(Font& font);
+
     int DrawCallsOfLastFlush() const { return _lastDrawCalls; }
     int Width() const { return _width; }
     int Height() const { return _height; }
@@ -61,7 +64,6 @@ class Painter2D {
         size_t count;
     };
     struct Gpu;
-    const Texture& AtlasOf(Font& font);
 
     std::unique_ptr<Gpu> _gpu;
     std::unique_ptr<Texture> _white;

@@ -10,14 +10,15 @@
 
 #include "core/Event.h"
 #include "math/Types.h"
+#include "render/Bitmap.h"
 #include "render/Font.h"
-#include "render/Image.h"
 #include "render/Painter2D.h"
 #include "render/PictureCache.h"
 
 namespace engine {
 
 class Engine;
+class InterfaceDrawer;
 class SceneDrawer;
 
 struct RendererOptions {
@@ -41,7 +42,7 @@ class Renderer {
     // The whole frame for a target of this size in pixels.
     void Draw(int width, int height);
     // The current read buffer, rows from the top.
-    Image ReadPixels(int width, int height) const;
+    Bitmap ReadPixels(int width, int height) const;
 
     // Drawn over everything, in connection order.
     Connection OnOverlay(std::function<void(Painter2D&)> draw) { return _overlay.Connect(std::move(draw)); }
@@ -60,6 +61,7 @@ class Renderer {
     PictureCache _pictures;
     Painter2D _painter;
     std::unique_ptr<SceneDrawer> _scene;
+    std::unique_ptr<InterfaceDrawer> _interface;
     Event<Painter2D&> _overlay;
     FrameStats _stats;
 };

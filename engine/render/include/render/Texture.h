@@ -2,11 +2,11 @@
 // Texture: a 2D texture on the GPU (needs a current GL context to make, use
 // and free). RGBA pictures, or one-channel coverage (font atlases) that
 // shaders read as white with that alpha. Texture coordinate v = 0 is the
-// first row uploaded, which for an Image is its top row.
+// first row uploaded, which for an Bitmap is its top row.
 
 #include <cstdint>
 
-#include "render/Image.h"
+#include "render/Bitmap.h"
 
 namespace engine {
 
@@ -16,7 +16,7 @@ class Texture {
 
     // An empty (transparent) texture of a size.
     Texture(Kind kind, int width, int height, bool smooth = true);
-    explicit Texture(const Image& image, bool smooth = true);
+    explicit Texture(const Bitmap& image, bool smooth = true);
     ~Texture();
     Texture(const Texture&) = delete;
     Texture& operator=(const Texture&) = delete;

@@ -64,10 +64,10 @@ class SceneDrawTest : public WindowTest {
         mesh->indices = {0, 1, 2, 0, 2, 3};
         return mesh;
     }
-    void WritePicture(const std::string& name, const Image& image) {
+    void WritePicture(const std::string& name, const Bitmap& image) {
         ASSERT_TRUE(WritePng(engine.Folder() / "Resources" / (name + ".png"), image));
     }
-    Image Frame() {
+    Bitmap Frame() {
         window->RunFrame();
         return window->ReadScreen();
     }
@@ -84,7 +84,7 @@ TEST_F(SceneDrawTest, OrthographicCube_CoversItsUnitSquare_LitInItsColour) {
         AddCamera(scene);
         AddMesh(scene, Mesh::Primitive(MeshKind::Cube), Coloured({1, 0, 0, 1}));
     });
-    const Image image = Frame();
+    const Bitmap image = Frame();
     const uint8_t* centre = image.At(CentreX, image.height - 1 - CentreY);
     EXPECT_GT(centre[0], 90) << "the lit front face keeps its red";
     EXPECT_LT(centre[1], 10);
@@ -108,7 +108,7 @@ TEST_F(SceneDrawTest, PerspectiveTurnedCube_ShowsFacesOfDifferentLight_AndNearer
         TransformOf(*scene.Roots().back())->SetLocalScale({4, 4, 1});
         AddMesh(scene, Square(), Coloured({0, 0, 1, 1}), {1.6f, 0, -2});
     });
-    const Image image = Frame();
+    const Bitmap image = Frame();
     EXPECT_GT(image.ColorAt(CentreX, image.height - 1 - CentreY).g, 0.3f);
     // The faces turned to and from the sun differ.
     bool sawDifferentGreens = false;
@@ -135,7 +135,7 @@ TEST_F(SceneDrawTest, TransparentColour_BlendsOverWhatIsBehind) {
         AddMesh(scene, Square(), Coloured({0, 0, 1, 0.5f}), {0, 0, -1});  // nearer, drawn after
         AddMesh(scene, Square(), Coloured({1, 0, 0, 1}), {0, 0, 1});
     });
-    const Image image = Frame();
+    const Bitmap image = Frame();
     const Color c = image.ColorAt(CentreX, image.height - 1 - CentreY);
     EXPECT_GT(c.r, 0.15f);
     EXPECT_GT(c.b, 0.15f);
@@ -143,7 +143,7 @@ TEST_F(SceneDrawTest, TransparentColour_BlendsOverWhatIsBehind) {
 }
 
 TEST_F(SceneDrawTest, MainTexture_IsDrawnUprightOnTheMesh) {
-    Image picture(2, 2);  // green over red, rows from the top
+    Bitmap picture(2, 2);  // green over red, rows from the top
     for (int x = 0; x < 2; ++x) {
         picture.At(x, 0)[1] = 255;
         picture.At(x, 1)[0] = 255;
@@ -156,7 +156,7 @@ TEST_F(SceneDrawTest, MainTexture_IsDrawnUprightOnTheMesh) {
         material->SetMainTexture("Pictures/Flag");
         AddMesh(scene, Square(), material);
     });
-    const Image image = Frame();
+    const Bitmap image = Frame();
     const Color upper = image.ColorAt(CentreX, image.height - 1 - (CentreY + 18));
     const Color lower = image.ColorAt(CentreX, image.height - 1 - (CentreY - 18));
     EXPECT_GT(upper.g, 0.2f);
@@ -174,7 +174,7 @@ TEST_F(SceneDrawTest, MissingPicture_IsLoggedOnce_AndTheMeshStillDraws) {
     });
     CaptureLog log;
     Frame();
-    const Image image = Frame();
+    const Bitmap image = Frame();
     EXPECT_EQ(log.Texts(LogLevel::Error).size(), 1u);
     EXPECT_GT(image.ColorAt(CentreX, image.height - 1 - CentreY).r, 0.3f);
 }
@@ -194,9 +194,9 @@ TEST_F(SceneDrawTest, WaterMaterial_RollsWithTime_OnlyWithAnAmplitude) {
             water->SetFloat("_Amplitude", c.amplitude);
             AddMesh(scene, Mesh::Primitive(MeshKind::Plane), water);
         });
-        const Image before = Frame();
+        const Bitmap before = Frame();
         engine->StepSeconds(0.5);  // game time moves on (drawing each frame)
-        const Image after = Frame();
+        const Bitmap after = Frame();
         EXPECT_EQ(before.rgba != after.rgba, c.moves) << "amplitude " << c.amplitude;
     }
 }
@@ -214,7 +214,7 @@ TEST_F(SceneDrawTest, Particles_AreCameraFacingDiscs_InTheirColour) {
         settings.startColor = {1, 1, 0, 1};
         node.AddComponent<ParticleSystem>(settings);
     });
-    const Image image = Frame();
+    const Bitmap image = Frame();
     EXPECT_TRUE(PixelIs(image, CentreX + 2 * UnitPixels, CentreY, 255, 255, 0, 12)) << "solid at the centre";
     EXPECT_TRUE(PixelIs(image, CentreX + 2 * UnitPixels + 26, CentreY, 0, 0, 0)) << "nothing beyond its size";
     const Color rim = image.ColorAt(CentreX + 2 * UnitPixels + 20, image.height - 1 - CentreY);
@@ -223,7 +223,7 @@ TEST_F(SceneDrawTest, Particles_AreCameraFacingDiscs_InTheirColour) {
 }
 
 TEST_F(SceneDrawTest, Sprite_IsItsPictureAtAHundredPixelsAUnit) {
-    Image picture(100, 50);
+    Bitmap picture(100, 50);
     for (size_t i = 0; i < picture.rgba.size(); i += 4) {
         picture.rgba[i] = picture.rgba[i + 3] = 255;
     }
@@ -234,7 +234,7 @@ TEST_F(SceneDrawTest, Sprite_IsItsPictureAtAHundredPixelsAUnit) {
         node.AddComponent<Transform>(Vec3{0, 0, 0});
         node.AddComponent<SpriteRenderer>("Sprites/Bar");
     });
-    const Image image = Frame();
+    const Bitmap image = Frame();
     EXPECT_TRUE(PixelIs(image, CentreX + 10, CentreY + 4, 255, 0, 0));
     EXPECT_TRUE(PixelIs(image, CentreX + 14, CentreY, 0, 0, 0));
     EXPECT_TRUE(PixelIs(image, CentreX, CentreY + 8, 0, 0, 0));
@@ -253,7 +253,7 @@ TEST_F(SceneDrawTest, EveryEnabledCamera_DrawsInItsOwnPartOfTheScreen_InOrder) {
         AddMesh(scene, Square(), Coloured({0, 1, 0, 1}), {0, 0, -5});  // only the left camera sees it
         AddMesh(scene, Square(), Coloured({1, 0, 0, 1}), {0, 0, 5}, {0, 180, 0});  // only the right one
     });
-    const Image image = Frame();
+    const Bitmap image = Frame();
     const Color left = image.ColorAt(80, image.height - 1 - CentreY);
     const Color right = image.ColorAt(240, image.height - 1 - CentreY);
     EXPECT_GT(left.g, 0.2f);

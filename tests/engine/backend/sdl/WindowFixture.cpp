@@ -14,7 +14,7 @@ void WindowTest::Settle() {
     }
 }
 
-::testing::AssertionResult PixelIs(const engine::Image& image, int x, int yFromBottom, int r, int g, int b,
+::testing::AssertionResult PixelIs(const engine::Bitmap& image, int x, int yFromBottom, int r, int g, int b,
                                    int tolerance) {
     const int y = image.height - 1 - yFromBottom;
     if (x < 0 || y < 0 || x >= image.width || y >= image.height) {

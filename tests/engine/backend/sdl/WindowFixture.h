@@ -7,7 +7,7 @@
 #include <memory>
 
 #include "backend/sdl/Window.h"
-#include "render/Image.h"
+#include "render/Bitmap.h"
 #include "support/TestEngine.h"
 
 namespace backend_test {
@@ -39,7 +39,7 @@ class WindowTest : public ::testing::Test {
 };
 
 // Channels within tolerance of a colour in 0..255.
-::testing::AssertionResult PixelIs(const engine::Image& image, int x, int yFromBottom, int r, int g, int b,
+::testing::AssertionResult PixelIs(const engine::Bitmap& image, int x, int yFromBottom, int r, int g, int b,
                                    int tolerance = 6);
 
 }  // namespace backend_test

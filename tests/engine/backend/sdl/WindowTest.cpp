@@ -30,7 +30,7 @@ TEST_F(WindowTest, DrawsTheBackground_AndOverlaysInPixelsFromTheLowerLeft) {
         painter.Fill({20, 30, 30, 40}, {0, 1, 0, 0.5f});  // half over the blue
     });
     window->RunFrame();
-    Image screen = window->ReadScreen();
+    Bitmap screen = window->ReadScreen();
     ASSERT_EQ(screen.width, Width);
     ASSERT_EQ(screen.height, Height);
     EXPECT_TRUE(PixelIs(screen, 5, 5, 255, 0, 0));
@@ -49,7 +49,7 @@ TEST_F(WindowTest, Capture_WritesThePictureOnScreen) {
     window->RunFrame();
     const auto file = engine.Folder() / "shot.png";
     ASSERT_TRUE(window->Capture(file));
-    std::optional<Image> written = LoadPng(file);
+    std::optional<Bitmap> written = LoadPng(file);
     ASSERT_TRUE(written);
     EXPECT_EQ(written->rgba, window->ReadScreen().rgba);
     EXPECT_TRUE(PixelIs(*written, 2, 2, 255, 255, 255));

@@ -50,7 +50,7 @@ class Window final : public Backend {
     bool Capture(const std::filesystem::path& png) override;
     bool HasWindow() const override { return true; }
     // The picture Capture would write.
-    Image ReadScreen();
+    Bitmap ReadScreen();
 
     // Drawable size in pixels.
     int Width() const { return _width; }

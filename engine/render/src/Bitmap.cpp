@@ -1,4 +1,4 @@
-#include "render/Image.h"
+#include "render/Bitmap.h"
 
 #include <algorithm>
 #include <string>
@@ -18,10 +18,10 @@ namespace {
 constexpr int MaxSide = 16384;
 }
 
-Image::Image(int width, int height)
+Bitmap::Bitmap(int width, int height)
     : width(width), height(height), rgba(static_cast<size_t>(width) * static_cast<size_t>(height) * 4, 0) {}
 
-Color Image::ColorAt(int x, int y) const {
+Color Bitmap::ColorAt(int x, int y) const {
     if (x < 0 || y < 0 || x >= width || y >= height) {
         return Color::Clear();
     }
@@ -29,14 +29,14 @@ Color Image::ColorAt(int x, int y) const {
     return {p[0] / 255.0f, p[1] / 255.0f, p[2] / 255.0f, p[3] / 255.0f};
 }
 
-void Image::FlipRows() {
+void Bitmap::FlipRows() {
     const size_t row = static_cast<size_t>(width) * 4;
     for (int top = 0, bottom = height - 1; top < bottom; ++top, --bottom) {
         std::swap_ranges(At(0, top), At(0, top) + row, At(0, bottom));
     }
 }
 
-std::optional<Image> DecodePng(const uint8_t* data, size_t size) {
+std::optional<Bitmap> DecodePng(const uint8_t* data, size_t size) {
     if (data == nullptr || size == 0 || size > static_cast<size_t>(INT32_MAX)) {
         return std::nullopt;
     }
@@ -52,7 +52,7 @@ std::optional<Image> DecodePng(const uint8_t* data, size_t size) {
     if (pixels == nullptr) {
         return std::nullopt;
     }
-    Image image;
+    Bitmap image;
     image.width = width;
     image.height = height;
     image.rgba.assign(pixels, pixels + static_cast<size_t>(width) * static_cast<size_t>(height) * 4);
@@ -60,7 +60,7 @@ std::optional<Image> DecodePng(const uint8_t* data, size_t size) {
     return image;
 }
 
-std::optional<Image> LoadPng(const std::filesystem::path& path) {
+std::optional<Bitmap> LoadPng(const std::filesystem::path& path) {
     std::optional<std::string> bytes = ReadWholeFile(path);
     if (!bytes) {
         Log::Error("Cannot read the picture " + path.string());
@@ -73,7 +73,7 @@ std::optional<Image> LoadPng(const std::filesystem::path& path) {
     return image;
 }
 
-bool WritePng(const std::filesystem::path& path, const Image& image) {
+bool WritePng(const std::filesystem::path& path, const Bitmap& image) {
     if (image.Empty() || image.rgba.size() != static_cast<size_t>(image.width) * image.height * 4) {
         Log::Error("Cannot write the picture " + path.string() + ": the image is empty");
         return false;
