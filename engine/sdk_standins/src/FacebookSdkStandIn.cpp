@@ -9,9 +9,9 @@ FacebookSdkStandIn::~FacebookSdkStandIn() {
     _engine.Routines().StopOwner(this);
 }
 
-void FacebookSdkStandIn::Init(InitCompleteHandler onInitComplete, HideHandler onHideUnity) {
+void FacebookSdkStandIn::Init(InitCompleteHandler onInitComplete, HideHandler onHide) {
     ++_initCalls;
-    _onHide = std::move(onHideUnity);
+    _onHide = std::move(onHide);
     _journal.Append({{"call", "Init"}});
     _engine.Routines().Start(CompleteInit(std::move(onInitComplete)), this);
 }
@@ -43,7 +43,7 @@ void FacebookSdkStandIn::LogAppEvent(const std::string& name, std::optional<floa
 }
 
 void FacebookSdkStandIn::RaiseHide(bool isGameShown) {
-    _journal.Append({{"call", "OnHideUnity"}, {"isGameShown", isGameShown}});
+    _journal.Append({{"call", "OnHideEngine"}, {"isGameShown", isGameShown}});
     if (_onHide) {
         _onHide(isGameShown);
     }

@@ -14,10 +14,11 @@ namespace {
 
 // Records every lifecycle step as "name:Step".
 class Recorder : public Component {
-public:
-    Recorder(std::vector<std::string>& journal, std::string name) : _journal(journal), _name(std::move(name)) {}
+  public:
+    Recorder(std::vector<std::string>& journal, std::string name)
+        : _journal(journal), _name(std::move(name)) {}
 
-protected:
+  protected:
     void Awake() override { Note("Awake"); }
     void OnEnable() override { Note("OnEnable"); }
     void Start() override { Note("Start"); }
@@ -26,7 +27,7 @@ protected:
     void OnDisable() override { Note("OnDisable"); }
     void OnDestroy() override { Note("OnDestroy"); }
 
-private:
+  private:
     void Note(const char* step) { _journal.push_back(_name + ":" + step); }
     std::vector<std::string>& _journal;
     std::string _name;
@@ -48,8 +49,8 @@ TEST_F(LifecycleTest, SceneBuild_CreatesAllNodesBeforeAwakeThenRunsCreatedStepsI
         childExistedAtFirstAwake = journal.empty();
     });
     EXPECT_TRUE(childExistedAtFirstAwake);
-    EXPECT_EQ(journal, (std::vector<std::string>{"root:Awake", "root:OnEnable", "child:Awake", "child:OnEnable",
-                                                 "second:Awake", "second:OnEnable"}));
+    EXPECT_EQ(journal, (std::vector<std::string>{"root:Awake", "root:OnEnable", "child:Awake",
+                                                 "child:OnEnable", "second:Awake", "second:OnEnable"}));
     journal.clear();
     engine->Step();
     EXPECT_EQ(journal, (std::vector<std::string>{"root:Start", "child:Start", "second:Start", "root:Update",
@@ -57,8 +58,9 @@ TEST_F(LifecycleTest, SceneBuild_CreatesAllNodesBeforeAwakeThenRunsCreatedStepsI
                                                  "child:LateUpdate", "second:LateUpdate"}));
     journal.clear();
     engine->Step();
-    EXPECT_EQ(journal, (std::vector<std::string>{"root:Update", "child:Update", "second:Update", "root:LateUpdate",
-                                                 "child:LateUpdate", "second:LateUpdate"}));
+    EXPECT_EQ(journal,
+              (std::vector<std::string>{"root:Update", "child:Update", "second:Update", "root:LateUpdate",
+                                        "child:LateUpdate", "second:LateUpdate"}));
 }
 
 TEST_F(LifecycleTest, InactiveNode_AwakesOnlyWhenFirstActivated_AndDeactivationDisablesSubtree) {
@@ -74,7 +76,8 @@ TEST_F(LifecycleTest, InactiveNode_AwakesOnlyWhenFirstActivated_AndDeactivationD
     EXPECT_TRUE(journal.empty());
 
     parent->SetActive(true);
-    EXPECT_EQ(journal, (std::vector<std::string>{"parent:Awake", "parent:OnEnable", "child:Awake", "child:OnEnable"}));
+    EXPECT_EQ(journal,
+              (std::vector<std::string>{"parent:Awake", "parent:OnEnable", "child:Awake", "child:OnEnable"}));
     journal.clear();
     parent->SetActive(false);
     EXPECT_EQ(journal, (std::vector<std::string>{"parent:OnDisable", "child:OnDisable"}));
@@ -94,7 +97,8 @@ TEST_F(LifecycleTest, ComponentEnabledDuringUpdate_StartsAndUpdatesFromNextFrame
             }
         }
     };
-    engine.LoadScene([&](Scene& scene) { scene.CreateRoot("Root").AddComponent<Spawner>().journal = &journal; });
+    engine.LoadScene(
+        [&](Scene& scene) { scene.CreateRoot("Root").AddComponent<Spawner>().journal = &journal; });
     engine->Step();
     EXPECT_EQ(journal, (std::vector<std::string>{"late:Awake", "late:OnEnable"}));
     journal.clear();
@@ -139,7 +143,8 @@ TEST_F(LifecycleTest, Template_BuildsTreeThenRunsLifecycle_InactiveCloneWaits) {
     Node& shown = scene.Instantiate(popup, &canvas);
     EXPECT_EQ(shown.Parent(), &canvas);
     EXPECT_EQ(shown.Name(), "Popup");
-    EXPECT_EQ(journal, (std::vector<std::string>{"popup:Awake", "popup:OnEnable", "body:Awake", "body:OnEnable"}));
+    EXPECT_EQ(journal,
+              (std::vector<std::string>{"popup:Awake", "popup:OnEnable", "body:Awake", "body:OnEnable"}));
     journal.clear();
 
     Node& hidden = scene.Instantiate(popup, &canvas, false);
@@ -189,7 +194,8 @@ TEST_F(LifecycleTest, FindComponents_InChildrenSkipsInactiveUnlessAsked_AndInPar
     EXPECT_EQ(root->GetComponentsInChildren<Marker>(true).size(), 1u);
     root->AddComponent<Marker>();
     EXPECT_EQ(deep->GetNode().GetComponentInParent<Marker>(), deep);
-    EXPECT_EQ(root->Find("Off/Deep")->Parent()->Parent()->GetComponentInParent<Marker>(), root->GetComponent<Marker>());
+    EXPECT_EQ(root->Find("Off/Deep")->Parent()->Parent()->GetComponentInParent<Marker>(),
+              root->GetComponent<Marker>());
 }
 
 }  // namespace

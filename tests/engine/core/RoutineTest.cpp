@@ -27,7 +27,8 @@ struct RoutineTest : ::testing::Test {
 struct Host : Component {};
 
 TEST_F(RoutineTest, WaitOfGameTime_ResumesOnFirstFrameAtOrPastTheDeadline) {
-    Node& node = engine.LoadScene([](Scene& s) { s.CreateRoot("Host").AddComponent<Host>(); }).Roots()[0]->Root();
+    Node& node =
+        engine.LoadScene([](Scene& s) { s.CreateRoot("Host").AddComponent<Host>(); }).Roots()[0]->Root();
     node.GetComponent<Host>()->StartRoutine(Waits(0.5, 2));
     engine->StepFrames(29);
     EXPECT_TRUE(journal.empty());

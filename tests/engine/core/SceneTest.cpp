@@ -37,7 +37,8 @@ struct SceneTest : ::testing::Test {
                 }
             };
         };
-        engine->Scenes().SetBuildList({{"Zero", scene("Survivor", true)}, {"One", scene("Plain", false)},
+        engine->Scenes().SetBuildList({{"Zero", scene("Survivor", true)},
+                                       {"One", scene("Plain", false)},
                                        {"Two", scene("Other", false)}});
         engine->Scenes().LoadNow(0);
     }

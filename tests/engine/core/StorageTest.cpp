@@ -12,7 +12,9 @@ using namespace engine;
 
 namespace {
 
-std::string Read(const std::filesystem::path& path) { return ReadWholeFile(path).value_or("<missing>"); }
+std::string Read(const std::filesystem::path& path) {
+    return ReadWholeFile(path).value_or("<missing>");
+}
 
 TEST(StoredSettingsTest, RoundTrip_ThroughFile_AcrossInstances) {
     testing_support::TempFolder folder;

@@ -65,7 +65,7 @@ TEST_F(FacebookSdkStandInTest, EveryCall_IsRememberedAndJournaledAsOneJsonLine) 
         calls.push_back(entry["call"]);
     }
     EXPECT_EQ(calls, (std::vector<std::string>{"Init", "InitComplete", "ActivateApp", "LogAppEvent",
-                                               "LogAppEvent", "OnHideUnity", "OnHideUnity"}));
+                                               "LogAppEvent", "OnHideEngine", "OnHideEngine"}));
     EXPECT_EQ(entries[3]["name"], "ad_rewarded_shown");
     EXPECT_EQ(entries[3]["parameters"], (nlohmann::json{{"placement", "shop"}}));
     EXPECT_TRUE(entries[3]["valueToSum"].is_null());

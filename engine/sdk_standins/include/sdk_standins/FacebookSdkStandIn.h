@@ -32,7 +32,7 @@ class FacebookSdkStandIn final : public EngineExtension {
     static FacebookSdkStandIn& Of(Engine& engine) { return engine.Extension<FacebookSdkStandIn>(); }
 
     // --- The SDK's shape ---
-    void Init(InitCompleteHandler onInitComplete, HideHandler onHideUnity);
+    void Init(InitCompleteHandler onInitComplete, HideHandler onHide);
     bool IsInitialized() const { return _initialized; }
     void ActivateApp();
     void LogAppEvent(const std::string& name, std::optional<float> valueToSum,
