@@ -6,6 +6,8 @@
 #include "framework/contexts/AppContext.h"
 #include "framework/contexts/CoreContext.h"
 #include "framework/contexts/GameContext.h"
+#include "publisher/service/BundleModuleTypes.h"
+#include "publisher/service/SDKBundlePackageInstaller.h"
 
 namespace content {
 
@@ -21,8 +23,10 @@ void AddInstaller(Core::Installers::InstallerContextView& root, const char* name
 
 void BuildAppContextScene(engine::Scene& scene) {
     engine::Node& root = scene.CreateRoot("AppRoot");
-    root.AddComponent<Core::AppContext::AppRoot>();
+    auto& appRoot = root.AddComponent<Core::AppContext::AppRoot>();
+    AddInstaller<Core::SDKBundleLite::SDKBundlePackageInstaller>(appRoot, "SDKBundlePackageInstaller");
     BuildLoadingScreen(root);
+    KeaSDK::AddKeaSDKBundle(scene.CreateRoot("KeaSDK"));
 }
 
 void BuildCoreScene(engine::Scene& scene) {

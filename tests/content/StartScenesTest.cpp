@@ -20,7 +20,7 @@ namespace {
 
 struct StartScenesTest : ::testing::Test {
     engine::CaptureLog log;
-    testing_support::TestEngine engine;
+    testing_support::TestEngine engine{std::filesystem::path(GALLEON_ASSETS_DIR) / "Resources"};
 
     void SetUp() override { content::InstallGame(*engine); }
 
@@ -42,14 +42,14 @@ TEST_F(StartScenesTest, FromSceneZero_WalksToTheGameScene_AndTheLoadingScreenFad
     engine::Handle<engine::Slider> bar = view->_loadingProgress;
 
     engine->Step();  // AppRoot launches: the bars are set up for one command
-    EXPECT_EQ(bar->MaxValue(), 1.0f);
+    EXPECT_EQ(bar->MaxValue(), 2.0f) << "the bundle's boot step and the post-install command";
     engine->StepFrames(3);
     EXPECT_EQ(engine->Scenes().ActiveSceneIndex(), 2);
     EXPECT_NE(engine->Scenes().PersistentScene().FindRoot("CoreRoot"), nullptr);
     EXPECT_NE(LoadingScreen(), nullptr) << "the fade takes 0.5 s of delay and 1.25 s of fading";
     engine->StepSeconds(1.0);
     ASSERT_NE(LoadingScreen(), nullptr);
-    EXPECT_EQ(bar->Value(), 1.0f) << "the bars fill when the boot ends";
+    EXPECT_EQ(bar->Value(), bar->MaxValue()) << "the bars fill when the boot ends";
     engine->StepSeconds(1.0);
     EXPECT_EQ(LoadingScreen(), nullptr);
     EXPECT_EQ(AppContext(), engine::inject::FirstContext(*engine));
@@ -62,7 +62,10 @@ TEST_F(StartScenesTest, FromSceneZero_WalksToTheGameScene_AndTheLoadingScreenFad
     }
     EXPECT_EQ(boot, (std::vector<std::string>{
                         "[CONTEXT::Binding] Core.Utilities.UtilitiesPackageInstaller",
+                        "[CONTEXT::Binding] SDKBundlePackageInstaller (Core.SDKBundleLite.SDKBundlePackageInstaller)",
                         "[CONTEXT] PreExecuted time ",
+                        "[CONTEXT::Execute] Core.Commands.InjectCommand<Core.SDKBundleLite.ISDKInitialization>",
+                        "[CONTEXT::Release] Core.Commands.InjectCommand<Core.SDKBundleLite.ISDKInitialization>",
                         "[CONTEXT::Execute] Core.AppContext.Commands.LoadNextSceneCommand",
                         "[CONTEXT::Release] Core.AppContext.Commands.LoadNextSceneCommand",
                         "[CONTEXT] Launch time ",  // application context
@@ -76,7 +79,13 @@ TEST_F(StartScenesTest, FromSceneZero_WalksToTheGameScene_AndTheLoadingScreenFad
 TEST_F(StartScenesTest, FromTheGameScene_WarnsTwice_LoadsSceneZero_ThenRunsTheFullOrder) {
     engine->Scenes().LoadNow(2);
     engine->StepFrames(6);
-    EXPECT_EQ(log.Texts(engine::LogLevel::Warning),
+    std::vector<std::string> warnings;
+    for (const auto& text : log.Texts(engine::LogLevel::Warning)) {
+        if (text.rfind("[KeLog", 0) != 0) {  // the publisher bundle's own warnings are not the boot's
+            warnings.push_back(text);
+        }
+    }
+    EXPECT_EQ(warnings,
               (std::vector<std::string>{"App Context scene must be initialized first! Switching scene...",
                                         "App Context scene must be initialized first! Switching scene..."}));
     EXPECT_EQ(engine->Scenes().ActiveSceneIndex(), 2);

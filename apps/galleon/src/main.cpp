@@ -13,6 +13,7 @@
 #include "content/Game.h"
 #include "core/Engine.h"
 #include "core/Log.h"
+#include "publisher/core/PublisherState.h"
 
 namespace {
 
@@ -74,6 +75,7 @@ int main(int argc, char** argv) {
 
     if (options.driver) {
         galleon::Driver driver(engine);  // before the first scene, so the log holds the whole boot
+        driver.AddStateSection([&engine](nlohmann::json& state) { state["publisher"] = KeaSDK::PublisherState(engine); });
         engine.Scenes().LoadNow(options.scene.value_or(0));
         return driver.Run(std::cin, std::cout);
     }

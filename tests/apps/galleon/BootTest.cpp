@@ -22,7 +22,10 @@ std::vector<std::string> BootLines(GalleonProcess& galleon) {
 
 const std::vector<std::string> FullBoot = {
     "[CONTEXT::Binding] Core.Utilities.UtilitiesPackageInstaller",
+    "[CONTEXT::Binding] SDKBundlePackageInstaller (Core.SDKBundleLite.SDKBundlePackageInstaller)",
     "[CONTEXT] PreExecuted time ",
+    "[CONTEXT::Execute] Core.Commands.InjectCommand<Core.SDKBundleLite.ISDKInitialization>",
+    "[CONTEXT::Release] Core.Commands.InjectCommand<Core.SDKBundleLite.ISDKInitialization>",
     "[CONTEXT::Execute] Core.AppContext.Commands.LoadNextSceneCommand",
     "[CONTEXT::Release] Core.AppContext.Commands.LoadNextSceneCommand",
     "[CONTEXT] Launch time ",
