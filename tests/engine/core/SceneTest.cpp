@@ -86,3 +86,26 @@ TEST_F(SceneTest, UnknownSceneIndexOrName_IsLoggedAndIgnored) {
 }
 
 }  // namespace
+
+namespace {
+
+struct MovesAcross : engine::Component {
+    void Awake() override { GetNode().KeepAcrossScenes(); }
+};
+struct Wakes : engine::Component {
+    bool* woke = nullptr;
+    void Awake() override { *woke = true; }
+};
+
+TEST(SceneBuildTest, RootThatMovesAcrossScenesWhileWaking_DoesNotHideTheRootAfterIt) {
+    testing_support::TestEngine engine;
+    bool woke = false;
+    engine.LoadScene([&](engine::Scene& scene) {
+        scene.CreateRoot("Mover").AddComponent<MovesAcross>();
+        scene.CreateRoot("Next").AddComponent<Wakes>().woke = &woke;
+    });
+    EXPECT_TRUE(woke);
+    EXPECT_NE(engine->Scenes().PersistentScene().FindRoot("Mover"), nullptr);
+}
+
+}  // namespace
