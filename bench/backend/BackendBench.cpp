@@ -1,0 +1,118 @@
+// Frames of the window backend: pump, engine step, drawing and presenting.
+// Needs a display; on a machine without one:
+//   xvfb-run -a -s "-screen 0 1280x720x24" build/release/bench/backend/bench_backend
+// Each benchmark also reports the median frame (median_ms) of its run.
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "TestScene.h"
+#include "backend/sdl/Window.h"
+#include "core/Engine.h"
+#include "core/Node.h"
+#include "core/Scene.h"
+#include "support/BenchFolder.h"
+#include "ui/Canvas.h"
+#include "ui/Image.h"
+#include "ui/RectTransform.h"
+#include "ui/Text.h"
+
+namespace {
+
+using namespace engine;
+
+struct Bench {
+    bench_support::BenchFolder folder;
+    std::unique_ptr<Engine> engine;
+    std::unique_ptr<sdl::Window> window;
+
+    explicit Bench(const std::function<void(Scene&)>& build) {
+        EngineOptions options;
+        options.persistentFolder = folder.Path();
+        engine = std::make_unique<Engine>(std::move(options));
+        sdl::WindowOptions windowOptions;
+        windowOptions.width = backend_test::TestScene::Width;
+        windowOptions.height = backend_test::TestScene::Height;
+        windowOptions.vsync = false;
+        windowOptions.maxFramesPerSecond = 0;
+        window = sdl::Window::Open(*engine, windowOptions);
+        if (window) {
+            engine->Scenes().SetBuildList({{"Bench", build}});
+            engine->Scenes().LoadNow(0);
+            for (int i = 0; i < 30; ++i) {
+                window->RunFrame();  // shaders, atlas and pictures settle
+            }
+        }
+    }
+};
+
+void RunFrames(benchmark::State& state, Bench& bench) {
+    if (!bench.window) {
+        state.SkipWithError("no display: run under xvfb-run");
+        return;
+    }
+    std::vector<double> frames;
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        bench.window->RunFrame();
+        frames.push_back(
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+    }
+    std::nth_element(frames.begin(), frames.begin() + static_cast<long>(frames.size() / 2), frames.end());
+    state.counters["median_ms"] = frames[frames.size() / 2];
+    state.counters["draw_calls"] = bench.window->GetRenderer().LastFrame().drawCalls;
+    state.counters["elements"] = bench.window->GetRenderer().LastFrame().interfaceElements;
+}
+
+void BM_Frame_Empty(benchmark::State& state) {
+    Bench bench([](Scene&) {});
+    RunFrames(state, bench);
+}
+BENCHMARK(BM_Frame_Empty)->Iterations(300)->Unit(benchmark::kMillisecond);
+
+void BM_Frame_TestScene(benchmark::State& state) {
+    Bench bench(backend_test::TestScene::Build);
+    RunFrames(state, bench);
+}
+BENCHMARK(BM_Frame_TestScene)->Iterations(300)->Unit(benchmark::kMillisecond);
+
+// 1,000 elements on one overlay canvas in a 40 x 25 grid: images, or texts
+// of a few characters (as money counters and labels are).
+void Elements(Scene& scene, bool texts) {
+    Node& root = scene.CreateRoot("Canvas");
+    root.AddComponent<Canvas>();
+    for (int i = 0; i < 1000; ++i) {
+        Node& node = root.AddChild("Element");
+        RectTransform& rect = RequireRect(node);
+        rect.SetAnchors({0, 0}, {0, 0});
+        rect.SetPivot({0, 0});
+        rect.SetAnchoredPosition({static_cast<float>(i % 40) * 16.0f, static_cast<float>(i / 40) * 14.0f});
+        rect.SetSizeDelta({15, 13});
+        if (texts) {
+            Text& text = node.AddComponent<Text>();
+            text.SetText(std::to_string(i));
+            text.SetFontSize(9);
+        } else {
+            node.AddComponent<Image>().SetColor({static_cast<float>(i % 7) / 7.0f, 0.5f, 0.8f, 1});
+        }
+    }
+}
+
+void BM_Frame_1000Images(benchmark::State& state) {
+    Bench bench([](Scene& scene) { Elements(scene, false); });
+    RunFrames(state, bench);
+}
+BENCHMARK(BM_Frame_1000Images)->Iterations(300)->Unit(benchmark::kMillisecond);
+
+void BM_Frame_1000Texts(benchmark::State& state) {
+    Bench bench([](Scene& scene) { Elements(scene, true); });
+    RunFrames(state, bench);
+}
+BENCHMARK(BM_Frame_1000Texts)->Iterations(300)->Unit(benchmark::kMillisecond);
+
+}  // namespace
