@@ -1,0 +1,27 @@
+#include "game/model/GameState.h"
+
+#include "game/model/BalanceModel.h"
+#include "game/model/GameDataModel.h"
+
+namespace Game {
+
+nlohmann::json DescribeGameState(const GameDataModel& data, const BalanceModel& balance) {
+    nlohmann::json levels = nlohmann::json::array();
+    for (size_t i = 0; i < data.UpgradableScriptableList.size(); ++i) {
+        const UpgradableDefinition& definition = data.UpgradableScriptableList[i];
+        int level = definition->CurrentLevel;
+        if (auto model = balance.UpgradableModels.Find(definition->Key())) {
+            level = model->currentLevel;
+        } else if (data.loadedUpgradableLevels && i < data.loadedUpgradableLevels->size()) {
+            level = (*data.loadedUpgradableLevels)[i];
+        }
+        const UpgradableClass& key = definition->upgradableClass;
+        levels.push_back({{"module", static_cast<int>(key.module)},
+                          {"type", static_cast<int>(key.type)},
+                          {"index", key.index},
+                          {"level", level}});
+    }
+    return {{"money", data.Money()}, {"shipLevel", data.ShipLevel}, {"levels", std::move(levels)}};
+}
+
+}  // namespace Game

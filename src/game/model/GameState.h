@@ -1,0 +1,15 @@
+#pragma once
+// The economy's part of the driver's "state" answer:
+// {"money": M, "shipLevel": S, "levels": [{"module":M,"type":T,"index":I,"level":L}, ...]}
+// with the levels in definition order.
+
+#include <nlohmann/json.hpp>
+
+namespace Game {
+
+class GameDataModel;
+class BalanceModel;
+
+nlohmann::json DescribeGameState(const GameDataModel& data, const BalanceModel& balance);
+
+}  // namespace Game
