@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "Driver.h"
+#include "InputCommands.h"
 #include "Options.h"
 #include "content/Game.h"
 #include "core/Engine.h"
@@ -75,6 +76,7 @@ int main(int argc, char** argv) {
 
     if (options.driver) {
         galleon::Driver driver(engine);  // before the first scene, so the log holds the whole boot
+        galleon::InputCommands inputCommands(engine, driver);
         driver.AddStateSection([&engine](nlohmann::json& state) { state["publisher"] = KeaSDK::PublisherState(engine); });
         engine.Scenes().LoadNow(options.scene.value_or(0));
         return driver.Run(std::cin, std::cout);

@@ -1,0 +1,57 @@
+// The driver's input commands, in-process on a test engine.
+
+#include <gtest/gtest.h>
+
+#include "Driver.h"
+#include "InputCommands.h"
+#include "input/Input.h"
+#include "support/TestEngine.h"
+
+namespace {
+
+struct InputCommandsTest : ::testing::Test {
+    testing_support::TestEngine engine;
+    galleon::Driver driver{*engine};
+    galleon::InputCommands commands{*engine, driver};
+    engine::Input& input = engine->Extension<engine::Input>();
+
+    nlohmann::json Send(const std::string& line) { return nlohmann::json::parse(driver.HandleLine(line)); }
+};
+
+TEST_F(InputCommandsTest, Key_IsDownOnTheNextFrameAndUpOnTheOneAfter) {
+    EXPECT_EQ(Send(R"({"cmd":"key","code":"M"})")["ok"], true);
+    engine->Step();
+    EXPECT_TRUE(input.KeyWentDown(engine::Key::M));
+    EXPECT_TRUE(input.KeyHeld(engine::Key::M));
+    engine->Step();
+    EXPECT_TRUE(input.KeyWentUp(engine::Key::M));
+    EXPECT_FALSE(input.KeyHeld(engine::Key::M));
+}
+
+TEST_F(InputCommandsTest, Pointer_FingersAreTouches_NegativeIdsAreMouseButtons) {
+    Send(R"({"cmd":"pointer","action":"down","id":1,"x":100,"y":200})");
+    Send(R"({"cmd":"pointer","action":"down","id":-1,"x":30,"y":40})");
+    engine->Step();
+    ASSERT_NE(input.FindTouch(1), nullptr);
+    EXPECT_EQ(input.FindTouch(1)->phase, engine::TouchPhase::Began);
+    EXPECT_EQ(input.FindTouch(1)->position, engine::Vec2(100, 200));
+    EXPECT_TRUE(input.MouseButtonWentDown(engine::MouseButton::Left));
+    EXPECT_EQ(input.MousePosition(), engine::Vec2(30, 40));
+    Send(R"({"cmd":"pointer","action":"up","id":1,"x":110,"y":200})");
+    engine->Step();
+    EXPECT_EQ(input.FindTouch(1)->phase, engine::TouchPhase::Ended);
+}
+
+TEST_F(InputCommandsTest, BadInputCommands_AreErrors) {
+    for (const char* line : {R"({"cmd":"key"})", R"({"cmd":"key","code":"NoSuchKey"})",
+                             R"({"cmd":"pointer","action":"down","id":0,"x":1})",
+                             R"({"cmd":"pointer","action":"down","id":-4,"x":1,"y":1})",
+                             R"({"cmd":"pointer","action":"hover","id":0,"x":1,"y":1})",
+                             R"({"cmd":"pointer","action":"down","id":0.5,"x":1,"y":1})"}) {
+        auto answer = Send(line);
+        EXPECT_EQ(answer["ok"], false) << line;
+        EXPECT_TRUE(answer["error"].is_string()) << line;
+    }
+}
+
+}  // namespace
