@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <cstring>
 #include <thread>
 
@@ -44,19 +45,42 @@ void KeepLibrariesLoaded() {
 void KeepLibrariesLoaded() {}
 #endif
 
+void StopVideo() {
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    SDL_Quit();
+}
+
+bool Set(const char* name) {
+    const char* value = std::getenv(name);
+    return value != nullptr && *value != '\0';
+}
+
 bool StartVideo(std::string& reason) {
+    // Without either variable SDL would only find drivers that show nothing
+    // (after the Wayland library complains on standard error).
+    if (!Set("DISPLAY") && !Set("WAYLAND_DISPLAY") && !Set("SDL_VIDEODRIVER")) {
+        reason = "neither DISPLAY nor WAYLAND_DISPLAY is set";
+        return false;
+    }
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         reason = SDL_GetError();
+        SDL_Quit();
+        return false;
+    }
+    // Without a display SDL falls back to drivers that show nothing; those
+    // count only when asked for by name (SDL_VIDEODRIVER).
+    const char* driver = SDL_GetCurrentVideoDriver();
+    const bool shows =
+        driver != nullptr && std::strcmp(driver, "offscreen") != 0 && std::strcmp(driver, "dummy") != 0;
+    if (!shows && !Set("SDL_VIDEODRIVER")) {
+        reason = std::string("no X11 or Wayland display, only SDL's ") +
+                 (driver != nullptr ? driver : "unknown") + " driver";
+        StopVideo();
         return false;
     }
     return true;
-}
-
-void StopVideo() {
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
-    SDL_Quit();
 }
 
 }  // namespace

@@ -1,6 +1,10 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <optional>
+#include <string>
+
 #include "WindowFixture.h"
 #include "core/Log.h"
 #include "input/Input.h"
@@ -59,6 +63,48 @@ TEST_F(WindowTest, Capture_WritesThePictureOnScreen) {
     CaptureLog log;
     EXPECT_FALSE(window->Capture(file / "under-a-file.png"));
     EXPECT_FALSE(log.Texts(LogLevel::Error).empty());
+}
+
+}  // namespace
+
+namespace {
+
+// Puts an environment variable back as it was.
+class EnvironmentGuard {
+  public:
+    explicit EnvironmentGuard(const char* name) : _name(name) {
+        if (const char* value = std::getenv(name)) {
+            _value = value;
+        }
+        unsetenv(name);
+    }
+    ~EnvironmentGuard() {
+        if (_value) {
+            setenv(_name, _value->c_str(), 1);
+        }
+    }
+
+  private:
+    const char* _name;
+    std::optional<std::string> _value;
+};
+
+TEST(DisplayTest, WithoutADisplay_NoWindowOpens_AndTheReasonIsLogged) {
+    ASSERT_TRUE(sdl::DisplayAvailable()) << "run under xvfb-run";
+    testing_support::TestEngine engine;
+    {
+        EnvironmentGuard display("DISPLAY");
+        EnvironmentGuard wayland("WAYLAND_DISPLAY");
+        EXPECT_FALSE(sdl::DisplayAvailable());
+        CaptureLog log;
+        EXPECT_EQ(sdl::Window::Open(*engine), nullptr);
+        EXPECT_TRUE(log.ContainsPart("Cannot open a window: no display"));
+        // A display that is not there: SDL falls back to its offscreen driver, which shows nothing.
+        setenv("DISPLAY", ":987", 1);
+        EXPECT_FALSE(sdl::DisplayAvailable());
+        EXPECT_EQ(sdl::Window::Open(*engine), nullptr);
+    }
+    EXPECT_TRUE(sdl::DisplayAvailable());
 }
 
 }  // namespace
