@@ -46,7 +46,7 @@ class EventTranslator {
     Input& _input;
     std::function<void()> _onResize;
     Surface _surface;
-    std::vector<SDL_FingerID> _fingers;  // index = engine finger id; 0 = free slot
+    std::vector<SDL_FingerID> _fingers;  // index = engine finger id
     std::vector<bool> _fingerUsed;
     bool _minimised = false;
 };
