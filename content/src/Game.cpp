@@ -6,6 +6,7 @@
 #include "core/Engine.h"
 #include "core/Node.h"
 #include "core/Scene.h"
+#include "ui/EventSystem.h"
 #include "content/Scenes.h"
 #include "framework/contexts/GameContext.h"
 #include "inject/ContextRegistry.h"
@@ -31,6 +32,8 @@ void InstallGame(engine::Engine& engine) {
         scenes.push_back(Placeholder(i));
     }
     engine.Scenes().SetBuildList(std::move(scenes));
+    // Pointer events reach the interface from the first frame on.
+    engine.Extension<engine::EventSystem>();
 }
 
 }  // namespace content

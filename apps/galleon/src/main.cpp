@@ -9,7 +9,11 @@
 #include <vector>
 
 #include "Driver.h"
+#include "ClickCommand.h"
 #include "InputCommands.h"
+#include "Tools.h"
+#include "publisher/consent/ConsentState.h"
+#include "publisher/core/KeaSDKCore.h"
 #include "Options.h"
 #include "content/Game.h"
 #include "core/Engine.h"
@@ -36,6 +40,9 @@ std::filesystem::path FindAssets(const char* argv0) {
 
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
+    if (!args.empty() && args[0] == "tool") {
+        return galleon::RunTool(std::vector<std::string>(args.begin() + 1, args.end()));
+    }
     galleon::ParseResult parsed = galleon::ParseOptions(args);
     if (!parsed.options) {
         std::fprintf(stderr, "galleon: %s\n%s", parsed.error.c_str(), galleon::Usage().c_str());
@@ -77,7 +84,12 @@ int main(int argc, char** argv) {
     if (options.driver) {
         galleon::Driver driver(engine);  // before the first scene, so the log holds the whole boot
         galleon::InputCommands inputCommands(engine, driver);
-        driver.AddStateSection([&engine](nlohmann::json& state) { state["publisher"] = KeaSDK::PublisherState(engine); });
+        galleon::ClickCommand clickCommand(engine, driver);
+        driver.AddStateSection([&engine](nlohmann::json& state) {
+            state["publisher"] = KeaSDK::PublisherState(engine);
+            KeaSDK::KeaSDKCore* core = KeaSDK::KeaSDKCore::Instance(engine);
+            state["consent"] = KeaSDK::ConsentStateJson(core != nullptr ? core->ConsentFeature() : nullptr);
+        });
         engine.Scenes().LoadNow(options.scene.value_or(0));
         return driver.Run(std::cin, std::cout);
     }

@@ -87,15 +87,36 @@ std::string GalleonProcess::SendRaw(const std::string& line) {
 
 nlohmann::json GalleonProcess::Send(const nlohmann::json& command) { return nlohmann::json::parse(SendRaw(command.dump())); }
 
+void GalleonProcess::Write(const std::string& text) {
+    if (write(_in, text.data(), text.size()) != static_cast<ssize_t>(text.size())) {
+        throw std::runtime_error("could not write to galleon");
+    }
+}
+
 int GalleonProcess::Wait() {
     if (_in >= 0) {
         close(_in);
         _in = -1;
     }
+    // Drain both outputs until the child closes them.
     char chunk[4096];
-    ssize_t n;
-    while (_err >= 0 && (n = read(_err, chunk, sizeof chunk)) > 0) {
-        _stderr.append(chunk, static_cast<size_t>(n));
+    while (_out >= 0 || _err >= 0) {
+        pollfd fds[2] = {{_out, POLLIN, 0}, {_err, POLLIN, 0}};
+        if (poll(fds, 2, 60000) <= 0) {
+            break;
+        }
+        for (int i = 0; i < 2; ++i) {
+            int& fd = i == 0 ? _out : _err;
+            if (fd >= 0 && fds[i].revents != 0) {
+                ssize_t n = read(fd, chunk, sizeof chunk);
+                if (n > 0) {
+                    (i == 0 ? _buffer : _stderr).append(chunk, static_cast<size_t>(n));
+                } else {
+                    close(fd);
+                    fd = -1;
+                }
+            }
+        }
     }
     int status = 0;
     if (_pid > 0) {

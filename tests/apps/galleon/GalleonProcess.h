@@ -19,9 +19,13 @@ public:
     // Sends one command line and reads one answer line.
     nlohmann::json Send(const nlohmann::json& command);
     std::string SendRaw(const std::string& line);
+    // Writes to standard input without waiting for an answer.
+    void Write(const std::string& text);
     // Closes standard input and waits; returns the exit code.
     int Wait();
     const std::string& Stderr() const { return _stderr; }
+    // What was written to standard output and not read as an answer.
+    const std::string& Stdout() const { return _buffer; }
 
 private:
     std::string ReadLine();

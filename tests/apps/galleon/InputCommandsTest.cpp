@@ -55,3 +55,49 @@ TEST_F(InputCommandsTest, BadInputCommands_AreErrors) {
 }
 
 }  // namespace
+
+#include "ClickCommand.h"
+#include "core/Node.h"
+#include "core/Scene.h"
+#include "ui/Button.h"
+#include "ui/Canvas.h"
+#include "ui/EventSystem.h"
+#include "ui/Image.h"
+#include "ui/RectTransform.h"
+
+namespace {
+
+TEST(ClickCommandTest, ClickByPath_TapsTheElementsCentre_ThroughTheEventSystem) {
+    testing_support::TestEngine engine;
+    engine->Extension<engine::EventSystem>();
+    galleon::Driver driver(*engine);
+    galleon::ClickCommand click(*engine, driver);
+    engine::Button* button = nullptr;
+    engine.LoadScene([&](engine::Scene& scene) {
+        engine::Node& canvas = scene.CreateRoot("Canvas");
+        canvas.AddComponent<engine::Canvas>();
+        canvas.AddComponent<engine::CanvasHitTester>();
+        engine::Node& panel = canvas.AddChild("Panel");
+        panel.AddComponent<engine::RectTransform>().SetSizeDelta({1080, 1920});
+        engine::Node& node = panel.AddChild("Ok");
+        auto& rect = node.AddComponent<engine::RectTransform>();
+        rect.SetSizeDelta({200, 100});
+        rect.SetAnchoredPosition({100, -300});
+        node.AddComponent<engine::Image>();
+        button = &node.AddComponent<engine::Button>();
+    });
+    int clicks = 0;
+    engine::Connection connection = button->OnClick([&] { ++clicks; });
+
+    auto answer = nlohmann::json::parse(driver.HandleLine(R"({"cmd":"click","path":"Canvas/Panel/Ok"})"));
+    ASSERT_EQ(answer["ok"], true) << answer.dump();
+    engine->StepFrames(2);
+    EXPECT_EQ(clicks, 1);
+
+    for (const char* line : {R"({"cmd":"click"})", R"({"cmd":"click","path":"Canvas/Nope"})",
+                             R"({"cmd":"click","path":"Nowhere"})"}) {
+        EXPECT_EQ(nlohmann::json::parse(driver.HandleLine(line))["ok"], false) << line;
+    }
+}
+
+}  // namespace

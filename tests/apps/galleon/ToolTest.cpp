@@ -1,0 +1,37 @@
+// End-to-end: galleon's support tools.
+
+#include <gtest/gtest.h>
+
+#include "GalleonProcess.h"
+#include "support/TempFolder.h"
+
+namespace {
+
+TEST(ConsentToolTest, WriteThenDump_RoundTripsTheConsentRecord) {
+    testing_support::TempFolder folder;
+    const std::string file = (folder / "user_consent.save").string();
+    const nlohmann::json record = {{"applicableLaw", "GDPR"},
+                                   {"consentStatus", "OPTOUT"},
+                                   {"keys", {"Analytics", "Acquisition"}},
+                                   {"values", {true, false}}};
+    GalleonProcess writer({"tool", "consent", "write", file});
+    writer.Write(record.dump() + "\n");
+    ASSERT_EQ(writer.Wait(), 0) << writer.Stderr();
+
+    GalleonProcess dumper({"tool", "consent", "dump", file});
+    ASSERT_EQ(dumper.Wait(), 0) << dumper.Stderr();
+    EXPECT_EQ(nlohmann::json::parse(dumper.Stdout()), record);
+}
+
+TEST(ConsentToolTest, UnreadableFileOrBadCall_ExplainsAndFails) {
+    testing_support::TempFolder folder;
+    GalleonProcess missing({"tool", "consent", "dump", (folder / "none.save").string()});
+    EXPECT_EQ(missing.Wait(), 1);
+    EXPECT_FALSE(missing.Stderr().empty());
+    GalleonProcess bad({"tool", "consent", "fly"});
+    EXPECT_EQ(bad.Wait(), 2);
+    GalleonProcess unknown({"tool", "nothing"});
+    EXPECT_EQ(unknown.Wait(), 2);
+}
+
+}  // namespace
