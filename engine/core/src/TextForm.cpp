@@ -1,8 +1,10 @@
 #include "core/TextForm.h"
 
 #include <algorithm>
+#include <bit>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -91,10 +93,10 @@ bool SevenDigitsFast(float value, char* digits, int& exponent) {
     if (!(v >= 1e-5 && v < 1e7)) {
         return false;
     }
-    int binary = 0;
-    std::frexp(v, &binary);
-    // floor((binary - 1) * log10(2)): the decimal exponent or one less.
-    int decimal = ((binary - 1) * 78913) >> 18;
+    // The binary exponent from the bits (v is normal here), then
+    // floor(exponent * log10(2)): the decimal exponent or one less.
+    const int binary = static_cast<int>((std::bit_cast<uint64_t>(v) >> 52) & 0x7FF) - 1023;
+    int decimal = (binary * 78913) >> 18;
     int k = 6 - decimal;
     double scaled = v * Powers[k];
     if (scaled >= 1e7) {
@@ -102,7 +104,8 @@ bool SevenDigitsFast(float value, char* digits, int& exponent) {
         --k;
         scaled = v * Powers[k];
     }
-    double rounded = std::nearbyint(scaled);
+    // Adding and taking away 2^52 rounds to a whole number, halves to even.
+    double rounded = (scaled + 0x1p52) - 0x1p52;
     if (rounded >= 1e7) {
         rounded = 1e6;
         ++decimal;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -90,6 +91,42 @@ size_t CutText(T value, int digits, NumberCulture culture, char* buffer) {
     return Cut(buffer, length, separator, digits);
 }
 
+// The thousand-group of a float amount: log10 in double precision, narrowed
+// to single, divided by 3 in single and truncated.
+int FloatGroupByLogarithm(float amount) {
+    const auto magnitude = static_cast<float>(std::log10(static_cast<double>(amount)));
+    return static_cast<int>(magnitude / 3.0f);
+}
+
+// The same group without a logarithm per call: the group rises with the
+// amount, so the smallest float of each group, found once by bisection over
+// the float bit patterns, gives it by comparison.
+int FloatGroup(float amount) {
+    constexpr int Groups = 13;  // a float reaches 3.4e38, group 12
+    static const std::array<float, Groups> Starts = [] {
+        std::array<float, Groups> starts{};
+        for (int group = 1; group < Groups; ++group) {
+            uint32_t low = std::bit_cast<uint32_t>(1.0f);
+            uint32_t high = std::bit_cast<uint32_t>(std::numeric_limits<float>::max());
+            while (low < high) {
+                const uint32_t middle = low + (high - low) / 2;
+                if (FloatGroupByLogarithm(std::bit_cast<float>(middle)) >= group) {
+                    high = middle;
+                } else {
+                    low = middle + 1;
+                }
+            }
+            starts[static_cast<size_t>(group)] = std::bit_cast<float>(low);
+        }
+        return starts;
+    }();
+    int group = 0;
+    while (group + 1 < Groups && amount >= Starts[static_cast<size_t>(group) + 1]) {
+        ++group;
+    }
+    return group;
+}
+
 template <class T>
 std::string FormatAmount(T amount, bool toNearest, int digits, int skipThousand, NumberCulture culture) {
     if (std::isnan(amount)) {
@@ -105,8 +142,7 @@ std::string FormatAmount(T amount, bool toNearest, int digits, int skipThousand,
     }
     int group = 0;
     if constexpr (std::is_same_v<T, float>) {
-        const auto magnitude = static_cast<float>(std::log10(static_cast<double>(amount)));
-        group = static_cast<int>(magnitude / 3.0f);
+        group = FloatGroup(amount);
     } else {
         group = static_cast<int>(std::log10(amount) / 3.0);
     }
@@ -130,9 +166,18 @@ std::string TwoDigits(long long value) {
     return std::string(buffer, static_cast<size_t>(length));
 }
 
+// Built by appending: GCC 12 at -O3 mistakes "-" + text for an overlapping copy.
+std::string Negative(const std::string& text) {
+    std::string withSign;
+    withSign.reserve(text.size() + 1);
+    withSign += '-';
+    withSign += text;
+    return withSign;
+}
+
 std::string ClockText(long long milliseconds) {
     if (milliseconds < 0) {
-        return "-" + ClockText(-milliseconds);
+        return Negative(ClockText(-milliseconds));
     }
     const long long totalSeconds = milliseconds / 1000;
     const long long days = totalSeconds / 86400;
@@ -212,7 +257,7 @@ std::string StringFormatter::ToHumanTimeFormat(std::chrono::milliseconds duratio
     const long long milliseconds =
         std::max<long long>(duration.count(), -std::numeric_limits<long long>::max());
     if (milliseconds < 0) {
-        return "-" + ToHumanTimeFormat(std::chrono::milliseconds(-milliseconds));
+        return Negative(ToHumanTimeFormat(std::chrono::milliseconds(-milliseconds)));
     }
     const long long totalMinutes = milliseconds / 60000;
     return TwoDigits(totalMinutes / 60 % 24) + ":" + TwoDigits(totalMinutes % 60);

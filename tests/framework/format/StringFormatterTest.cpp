@@ -147,6 +147,16 @@ TEST(IdleFormatTest, AgreesWithThePrintfFormOverMixedAmounts) {
         }
         ASSERT_EQ(StringFormatter::ToIdleFormat(amount), ReferenceIdleFormat(amount)) << amount;
     }
+    // Around each thousand-group's first amount, float by float.
+    for (int group = 1; group <= 12; ++group) {
+        float amount = static_cast<float>(std::pow(10.0, 3 * group));
+        for (int i = 0; i < 300; ++i) {
+            amount = std::nextafter(amount, 0.0f);
+        }
+        for (int i = 0; i < 600; ++i, amount = std::nextafter(amount, INFINITY)) {
+            ASSERT_EQ(StringFormatter::ToIdleFormat(amount), ReferenceIdleFormat(amount)) << amount;
+        }
+    }
 }
 
 TEST(GeneralTextTest, SevenDigitsMatchPrintfRoundingEverywhere) {
