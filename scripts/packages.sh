@@ -5,7 +5,7 @@
 GALLEON_BUILD_PACKAGES=(
   cmake ninja-build g++ pkg-config
   libglm-dev nlohmann-json3-dev libfmt-dev libcurl4-openssl-dev
-  libsdl2-dev libgl-dev libstb-dev fonts-dejavu-core
+  libsdl2-dev libgl-dev libstb-dev fonts-dejavu-core xdg-utils
 )
 # Running the tests (real HTTP servers on loopback, a real window under Xvfb).
 GALLEON_TEST_PACKAGES=(
