@@ -4,6 +4,7 @@
 #include "framework/loading/LoadingScreenView.h"
 #include "ui/Canvas.h"
 #include "ui/CanvasGroup.h"
+#include "ui/CanvasScaler.h"
 #include "ui/Image.h"
 #include "ui/RectTransform.h"
 #include "ui/Slider.h"
@@ -42,6 +43,10 @@ engine::Node& BuildLoadingScreen(engine::Node& parent) {
     engine::Node& screen = parent.AddChild("LoadingScreen");
     auto& canvas = screen.AddComponent<engine::Canvas>();
     canvas.SetSortOrder(1000);
+    auto& scaler = screen.AddComponent<engine::CanvasScaler>();
+    scaler.SetMode(engine::CanvasScaler::Mode::ScaleWithScreenSize);
+    scaler.SetReferenceResolution({1080, 1920});
+    scaler.SetMatchWidthOrHeight(0.5f);
     Stretch(screen);
     screen.AddComponent<engine::CanvasGroup>();
 
@@ -57,6 +62,7 @@ engine::Node& BuildLoadingScreen(engine::Node& parent) {
     auto& text = title.AddComponent<engine::Text>();
     text.SetText("Galleon");
     text.SetFontSize(120);
+    text.SetAlignment(engine::Alignment::MiddleCenter);
 
     engine::Node& icon = screen.AddChild("Icon");
     auto& iconRect = icon.AddComponent<engine::RectTransform>();

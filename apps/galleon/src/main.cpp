@@ -16,6 +16,8 @@
 #include "publisher/core/KeaSDKCore.h"
 #include "Options.h"
 #include "content/Game.h"
+#include "backend/HeadlessBackend.h"
+#include "backend/sdl/Window.h"
 #include "core/Engine.h"
 #include "core/Log.h"
 #include "publisher/core/PublisherState.h"
@@ -57,9 +59,11 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "galleon: --scene must be below %d\n%s", content::SceneCount, galleon::Usage().c_str());
         return 2;
     }
-    if (!options.headless) {
-        engine::Log::Info("No window backend yet: running headless");
+    const bool windowed = !options.headless && engine::sdl::DisplayAvailable();
+    if (!options.headless && !windowed) {
+        engine::Log::Info("No display: running headless");
     }
+    const std::filesystem::path startFolder = std::filesystem::current_path();
 
     // Authored paths (the window registry file among them) are relative to the assets folder.
     const std::filesystem::path assets = FindAssets(argv[0]);
@@ -72,7 +76,13 @@ int main(int argc, char** argv) {
     }
 
     engine::EngineOptions engineOptions;
-    engineOptions.clock = std::make_unique<engine::ManualClock>(options.fps);
+    // A played window runs on the real clock; the driver and headless runs
+    // keep the manual clock, so "advance" stays exact with a window too.
+    if (windowed && !options.driver) {
+        engineOptions.clock = std::make_unique<engine::RealClock>();
+    } else {
+        engineOptions.clock = std::make_unique<engine::ManualClock>(options.fps);
+    }
     if (!options.dataDir.empty()) {
         engineOptions.persistentFolder = std::filesystem::absolute(options.dataDir);
     }
@@ -80,11 +90,32 @@ int main(int argc, char** argv) {
     engineOptions.seed = options.seed.value_or(0);
     engine::Engine engine(std::move(engineOptions));
     content::InstallGame(engine);
+    // After the engine, so the window closes first.
+    std::unique_ptr<engine::Backend> backend;
+    if (windowed) {
+        backend = engine::sdl::Window::Open(engine);  // null (logged): headless
+    }
+    if (!backend) {
+        backend = std::make_unique<engine::HeadlessBackend>(engine);
+    }
 
     if (options.driver) {
         galleon::Driver driver(engine);  // before the first scene, so the log holds the whole boot
         galleon::InputCommands inputCommands(engine, driver);
         galleon::ClickCommand clickCommand(engine, driver);
+        driver.AddCommand("screenshot", [&](const nlohmann::json& c) {
+            if (!c.contains("file") || !c["file"].is_string() || c["file"].get<std::string>().empty()) {
+                return galleon::DriverError("screenshot needs a \"file\"");
+            }
+            std::filesystem::path file = c["file"].get<std::string>();
+            if (file.is_relative()) {
+                file = startFolder / file;  // the process works in the assets folder
+            }
+            if (!backend->Capture(file)) {
+                return galleon::DriverError("cannot capture the screen to " + file.string());
+            }
+            return nlohmann::json{{"ok", true}, {"file", file.string()}};
+        });
         driver.AddStateSection([&engine](nlohmann::json& state) {
             state["publisher"] = KeaSDK::PublisherState(engine);
             KeaSDK::KeaSDKCore* core = KeaSDK::KeaSDKCore::Instance(engine);
@@ -97,10 +128,15 @@ int main(int argc, char** argv) {
     // A timed run always completes the start walk first (a few frames), so
     // even --seconds 0 measures a whole boot.
     constexpr int MaxStartFrames = 600;
-    for (int frame = 0; frame < MaxStartFrames && !content::StartFinished(engine); ++frame) {
-        engine.Step();
+    for (int frame = 0; frame < MaxStartFrames && !content::StartFinished(engine) && !engine.QuitRequested();
+         ++frame) {
+        backend->RunFrame();
     }
-    engine.StepSeconds(options.seconds.value_or(0));
+    if (backend->HasWindow()) {
+        backend->Run(options.seconds);  // no --seconds: until the window is closed
+    } else {
+        engine.StepSeconds(options.seconds.value_or(0));
+    }
     engine.Quit();
     return 0;
 }
