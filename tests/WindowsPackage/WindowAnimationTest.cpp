@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -42,6 +43,9 @@ struct ShowCase {
     AnimationOptions show;
     bool registeredAtOnce;  // the service's completion ran inside the open request
 };
+void PrintTo(const ShowCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class ShowTest : public WindowAnimationTest, public ::testing::WithParamInterface<ShowCase> {};
 
@@ -87,6 +91,9 @@ struct HideCase {
     AnimationOptions waiting;
     bool vanishesAtOnce;
 };
+void PrintTo(const HideCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class HideTest : public WindowAnimationTest, public ::testing::WithParamInterface<HideCase> {};
 

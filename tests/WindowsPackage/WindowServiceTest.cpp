@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -87,6 +88,9 @@ struct PolicyCase {
     std::string shownAfterClose;     // after the layer is closed once
     bool panelBackWithFirstRequest;  // the panel returns, opened by its first request
 };
+void PrintTo(const PolicyCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class QueuePolicyTest : public WindowServiceTest, public ::testing::WithParamInterface<PolicyCase> {};
 
@@ -176,6 +180,9 @@ struct GateCase {
     bool opens;
     std::string warning;  // "" for none
 };
+void PrintTo(const GateCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class GateTest : public WindowServiceTest, public ::testing::WithParamInterface<GateCase> {};
 
@@ -278,6 +285,9 @@ struct CloseCase {
     std::string shownPopup;
     std::vector<std::string> warnings;
 };
+void PrintTo(const CloseCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class CloseTest : public WindowServiceTest, public ::testing::WithParamInterface<CloseCase> {};
 
