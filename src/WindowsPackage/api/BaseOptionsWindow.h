@@ -26,7 +26,10 @@ class BaseOptionsWindow : public BaseWindow, public IOptionWindow {
     void SetOptions(std::shared_ptr<WindowOptions> options) override {
         auto typed = std::dynamic_pointer_cast<TOption>(options);
         if (!typed) {
-            const std::string given = options ? engine::TypeNameOf(typeid(*options)) : std::string();
+            std::string given;
+            if (const WindowOptions* value = options.get()) {
+                given = engine::TypeNameOf(typeid(*value));
+            }
             engine::Log::Warning("Unexpected type of option. Expected " + engine::TypeName<TOption>() +
                                  " Got " + given);
             return;
