@@ -6,6 +6,8 @@
 #include "framework/contexts/AppContext.h"
 #include "framework/contexts/CoreContext.h"
 #include "framework/contexts/GameContext.h"
+#include "WindowsPackage/impl/WindowsPackageInstaller.h"
+#include "framework/save/SavePackageInstaller.h"
 #include "publisher/service/BundleModuleTypes.h"
 #include "publisher/service/SDKBundlePackageInstaller.h"
 
@@ -24,6 +26,8 @@ void AddInstaller(Core::Installers::InstallerContextView& root, const char* name
 void BuildAppContextScene(engine::Scene& scene) {
     engine::Node& root = scene.CreateRoot("AppRoot");
     auto& appRoot = root.AddComponent<Core::AppContext::AppRoot>();
+    AddInstaller<Core::Saves::SavePackageInstaller>(appRoot, "SavePackageInstaller");
+    AddInstaller<WindowsPackage::WindowsPackageInstaller>(appRoot, "WindowsPackageInstaller");
     AddInstaller<Core::SDKBundleLite::SDKBundlePackageInstaller>(appRoot, "SDKBundlePackageInstaller");
     BuildLoadingScreen(root);
     KeaSDK::AddKeaSDKBundle(scene.CreateRoot("KeaSDK"));

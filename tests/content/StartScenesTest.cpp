@@ -42,7 +42,7 @@ TEST_F(StartScenesTest, FromSceneZero_WalksToTheGameScene_AndTheLoadingScreenFad
     engine::Handle<engine::Slider> bar = view->_loadingProgress;
 
     engine->Step();  // AppRoot launches: the bars are set up for one command
-    EXPECT_EQ(bar->MaxValue(), 2.0f) << "the bundle's boot step and the post-install command";
+    EXPECT_EQ(bar->MaxValue(), 4.0f) << "the save, windows and bundle boot steps and the post-install command";
     engine->StepFrames(3);
     EXPECT_EQ(engine->Scenes().ActiveSceneIndex(), 2);
     EXPECT_NE(engine->Scenes().PersistentScene().FindRoot("CoreRoot"), nullptr);
@@ -62,8 +62,14 @@ TEST_F(StartScenesTest, FromSceneZero_WalksToTheGameScene_AndTheLoadingScreenFad
     }
     EXPECT_EQ(boot, (std::vector<std::string>{
                         "[CONTEXT::Binding] Core.Utilities.UtilitiesPackageInstaller",
+    "[CONTEXT::Binding] SavePackageInstaller (Core.Saves.SavePackageInstaller)",
+    "[CONTEXT::Binding] WindowsPackageInstaller (WindowsPackage.WindowsPackageInstaller)",
                         "[CONTEXT::Binding] SDKBundlePackageInstaller (Core.SDKBundleLite.SDKBundlePackageInstaller)",
                         "[CONTEXT] PreExecuted time ",
+                        "[CONTEXT::Execute] Core.Commands.InjectCommand<Core.Saves.ISaveServiceInitialize>",
+                        "[CONTEXT::Release] Core.Commands.InjectCommand<Core.Saves.ISaveServiceInitialize>",
+    "[CONTEXT::Execute] WindowsPackage.WindowsInitializeCommand",
+    "[CONTEXT::Release] WindowsPackage.WindowsInitializeCommand",
                         "[CONTEXT::Execute] Core.Commands.InjectCommand<Core.SDKBundleLite.ISDKInitialization>",
                         "[CONTEXT::Release] Core.Commands.InjectCommand<Core.SDKBundleLite.ISDKInitialization>",
                         "[CONTEXT::Execute] Core.AppContext.Commands.LoadNextSceneCommand",
@@ -163,6 +169,27 @@ TEST_F(StartScenesTest, Providers_RelayApplicationEvents_AndRunRoutinesAcrossSce
     EXPECT_EQ(ticks, 3);
     engine->Quit();
     EXPECT_EQ(seen, (std::vector<std::string>{"pause", "blur", "focus", "resume", "quit 1", "quit 2"}));
+}
+
+}  // namespace
+
+#include "game/model/GameDataModel.h"
+
+namespace {
+
+TEST_F(StartScenesTest, GameSceneLoadedAgain_GetsNewModels_WhichEveryContextThenSees) {
+    engine->Scenes().LoadNow(0);
+    engine->StepFrames(6);
+    auto first = AppContext()->Injection().Get<Game::GameDataModel>();
+    EXPECT_EQ(first->Money(), 10000.0f);
+    std::weak_ptr<Game::GameDataModel> old = first;
+    first.reset();
+
+    engine->Scenes().LoadScene(2);
+    engine->StepFrames(2);
+    auto second = AppContext()->Injection().Get<Game::GameDataModel>();
+    EXPECT_TRUE(old.expired()) << "the first game scene's model went with its binding";
+    EXPECT_EQ(second->Money(), 10000.0f) << "and the new one was initialised from the save";
 }
 
 }  // namespace

@@ -14,6 +14,13 @@
 #include "Tools.h"
 #include "publisher/consent/ConsentState.h"
 #include "publisher/core/KeaSDKCore.h"
+#include "WindowsPackage/impl/WindowsJsonFromTemplates.h"
+#include "WindowsPackage/impl/WindowsState.h"
+#include "game/model/BalanceModel.h"
+#include "game/model/GameDataModel.h"
+#include "game/model/GameState.h"
+#include "inject/Context.h"
+#include "inject/ContextRegistry.h"
 #include "Options.h"
 #include "content/Game.h"
 #include "backend/HeadlessBackend.h"
@@ -38,12 +45,35 @@ std::filesystem::path FindAssets(const char* argv0) {
     return GALLEON_ASSETS_DIR;
 }
 
+// "money", "shipLevel" and "levels" from the models the newest context sees.
+void AddGameState(engine::Engine& engine, nlohmann::json& state) {
+    const auto& contexts = engine.Extension<engine::inject::ContextRegistry>().Contexts();
+    if (contexts.empty()) {
+        return;
+    }
+    auto& injection = contexts.back()->Injection();
+    auto data = injection.TryGet<Game::GameDataModel>();
+    auto balance = injection.TryGet<Game::BalanceModel>();
+    if (data && balance) {
+        state.update(Game::DescribeGameState(*data, *balance));
+    }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
     if (!args.empty() && args[0] == "tool") {
-        return galleon::RunTool(std::vector<std::string>(args.begin() + 1, args.end()));
+        galleon::ToolHooks hooks;
+        hooks.windowsJson = [] {
+            // The registry file lists the templates the game registers.
+            engine::EngineOptions options;
+            options.persistentFolder = std::filesystem::temp_directory_path() / "galleon-tool";
+            engine::Engine engine(std::move(options));
+            content::InstallGame(engine);
+            return WindowsPackage::WindowsJsonFromTemplates(engine.GetResources());
+        };
+        return galleon::RunTool(std::vector<std::string>(args.begin() + 1, args.end()), hooks);
     }
     galleon::ParseResult parsed = galleon::ParseOptions(args);
     if (!parsed.options) {
@@ -120,6 +150,8 @@ int main(int argc, char** argv) {
             state["publisher"] = KeaSDK::PublisherState(engine);
             KeaSDK::KeaSDKCore* core = KeaSDK::KeaSDKCore::Instance(engine);
             state["consent"] = KeaSDK::ConsentStateJson(core != nullptr ? core->ConsentFeature() : nullptr);
+            AddGameState(engine, state);
+            state["windows"] = WindowsPackage::DescribeWindowsState(engine);
         });
         engine.Scenes().LoadNow(options.scene.value_or(0));
         return driver.Run(std::cin, std::cout);

@@ -11,10 +11,15 @@ void GameContext::mapBindings() {
     if (SwitchToAppContextSceneIfFirst(*this)) {
         return;
     }
-    BindGameModelsAndSignals(Injection());
+    IGameContextBindings* game = GetEngine().Extension<GameContextSetup>().Bindings();
+    if (game != nullptr) {
+        game->BindInjections(Injection());
+    }
     auto& start = Commands().Bind<GameContextStartSignal>().InSequence();
-    BindGameStartCommands(start);
-    BindGameCommandsAndMediators(Commands(), Mediation());
+    if (game != nullptr) {
+        game->BindStartCommands(start);
+        game->BindCommandsAndMediators(Commands(), Mediation());
+    }
     Injection().Get<GameContextStartSignal>()->Dispatch();
 }
 

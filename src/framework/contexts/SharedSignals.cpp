@@ -1,5 +1,6 @@
 #include "framework/contexts/SharedSignals.h"
 
+#include "game/model/GameDataSignals.h"
 #include "game/ui/popups/FlagPopupSignal.h"
 #include "game/ui/popups/HirePopupSignal.h"
 
@@ -14,6 +15,8 @@ void Rebind(engine::inject::InjectionBinder& injection) {
 }  // namespace
 
 void BindSharedSignals(engine::inject::InjectionBinder& injection) {
+    Rebind<Game::ChangeMoneySignal>(injection);
+    Rebind<Game::GameResetSignal>(injection);
     Rebind<Game::UI::FlagPopupSignal>(injection);
     Rebind<Game::UI::HirePopupSignal>(injection);
 }

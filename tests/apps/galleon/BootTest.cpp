@@ -22,8 +22,14 @@ std::vector<std::string> BootLines(GalleonProcess& galleon) {
 
 const std::vector<std::string> FullBoot = {
     "[CONTEXT::Binding] Core.Utilities.UtilitiesPackageInstaller",
+    "[CONTEXT::Binding] SavePackageInstaller (Core.Saves.SavePackageInstaller)",
+    "[CONTEXT::Binding] WindowsPackageInstaller (WindowsPackage.WindowsPackageInstaller)",
     "[CONTEXT::Binding] SDKBundlePackageInstaller (Core.SDKBundleLite.SDKBundlePackageInstaller)",
     "[CONTEXT] PreExecuted time ",
+    "[CONTEXT::Execute] Core.Commands.InjectCommand<Core.Saves.ISaveServiceInitialize>",
+    "[CONTEXT::Release] Core.Commands.InjectCommand<Core.Saves.ISaveServiceInitialize>",
+    "[CONTEXT::Execute] WindowsPackage.WindowsInitializeCommand",
+    "[CONTEXT::Release] WindowsPackage.WindowsInitializeCommand",
     "[CONTEXT::Execute] Core.Commands.InjectCommand<Core.SDKBundleLite.ISDKInitialization>",
     "[CONTEXT::Release] Core.Commands.InjectCommand<Core.SDKBundleLite.ISDKInitialization>",
     "[CONTEXT::Execute] Core.AppContext.Commands.LoadNextSceneCommand",

@@ -1,0 +1,55 @@
+// End-to-end: the game's save across two runs of the real binary.
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "GalleonProcess.h"
+#include "support/TempFolder.h"
+
+namespace {
+
+nlohmann::json StateAfterBoot(const testing_support::TempFolder& data) {
+    GalleonProcess galleon({"--headless", "--driver", "--data-dir", data.Path().string()});
+    galleon.Send({{"cmd", "advance"}, {"frames", 10}});
+    nlohmann::json state = galleon.Send({{"cmd", "state"}});
+    galleon.Send({{"cmd", "quit"}});
+    EXPECT_EQ(galleon.Wait(), 0);
+    return state;
+}
+
+TEST(SaveTest, FirstRunStartsWithTenThousand_ASavedGameIsRestoredExactlyAndKeptAtQuit) {
+    testing_support::TempFolder data;
+    nlohmann::json first = StateAfterBoot(data);
+    EXPECT_EQ(first["money"], 10000.0);
+    EXPECT_EQ(first["shipLevel"], 0);
+    ASSERT_TRUE(std::filesystem::exists(data / "Saves" / "SaveData.data")) << "the game saves on quit";
+
+    // A player's progress, written as the game writes it.
+    nlohmann::json save = nlohmann::json::parse(std::ifstream(data / "Saves" / "SaveData.data"));
+    save["savedMoney"] = 1234.5;
+    save["shipLevel"] = 1;
+    save["upgradableLevelsVal"][0] = 7;
+    save["upgradableLevelsVal"][3] = 2;
+    std::ofstream(data / "Saves" / "SaveData.data") << save.dump();
+
+    nlohmann::json second = StateAfterBoot(data);
+    EXPECT_EQ(second["money"], 1234.5);
+    EXPECT_EQ(second["shipLevel"], 1);
+    EXPECT_EQ(second["levels"][0]["level"], 7);
+    EXPECT_EQ(second["levels"][3]["level"], 2);
+    EXPECT_EQ(StateAfterBoot(data)["money"], 1234.5) << "the quit save wrote the same progress back";
+}
+
+TEST(SaveTest, UnreadableSave_StartsFromDefaults_AndKeepsTheFileForTheRecord) {
+    testing_support::TempFolder data;
+    std::filesystem::create_directories(data / "Saves");
+    std::ofstream(data / "Saves" / "SaveData.data") << "{ this is not a save";
+    EXPECT_EQ(StateAfterBoot(data)["money"], 10000.0);
+    std::ifstream kept(data / "Saves" / "SaveData.data.unreadable");
+    ASSERT_TRUE(kept.good()) << "a player's unreadable progress is kept beside the new save";
+    std::string text((std::istreambuf_iterator<char>(kept)), {});
+    EXPECT_EQ(text, "{ this is not a save");
+}
+
+}  // namespace
