@@ -66,7 +66,8 @@ namespace {
 // The node's rectangle by exact type: cheaper than a cast on the hot path.
 const RectTransform* FindRect(const Node& node) {
     for (const auto& component : node.Components()) {
-        if (typeid(*component) == typeid(RectTransform)) {
+        const Component& held = *component;
+        if (typeid(held) == typeid(RectTransform)) {
             return component->IsDestroying() ? nullptr : static_cast<const RectTransform*>(component.get());
         }
     }
