@@ -1,0 +1,40 @@
+#include "camera/Screenshot.h"
+
+#include <string>
+#include <system_error>
+
+#include "camera/ScreenCapture.h"
+#include "core/Engine.h"
+#include "core/Log.h"
+
+namespace Core::Camera {
+
+std::filesystem::path Screenshot::LocalPath() const {
+    return GetEngine().PersistentFolder() / std::filesystem::path(defaultPath);
+}
+
+int Screenshot::CountScreenShots() const {
+    std::error_code error;
+    int files = 0;
+    for (std::filesystem::directory_iterator it(LocalPath(), error), end; !error && it != end;
+         it.increment(error)) {
+        if (it->is_regular_file(error)) {
+            ++files;
+        }
+    }
+    return files + 1;
+}
+
+bool Screenshot::MakeScreen() {
+    const std::filesystem::path folder = LocalPath();
+    std::error_code error;
+    std::filesystem::create_directories(folder, error);
+    if (error) {
+        engine::Log::Error("Cannot make the screenshot folder " + folder.string() + ": " + error.message());
+        return false;
+    }
+    const std::string name = std::string(nameScreen) + " " + std::to_string(CountScreenShots()) + ".png";
+    return GetEngine().Extension<ScreenCapture>().Capture(folder / name);
+}
+
+}  // namespace Core::Camera

@@ -1,0 +1,184 @@
+#pragma once
+// The game scene's camera in miniature: a root whose installer context
+// installs EventCatcherInstaller and IdleCameraInstaller from its list, the
+// play area's pointer catcher, and the idle camera rig:
+//
+//   IdleCamera  controller, bounds (200 x 400)
+//     Pivot     mover, bounds applier
+//     Camera    camera tilted 30 degrees down, follow (30 behind the pivot),
+//               zoomer, click sender
+//
+// Orthographic unless asked otherwise. On the 1080 x 1920 headless screen
+// with the default zoom of 30: step = (60 * 0.5625 / 1080, 120 / 1920).
+// Fingers are driven through the engine's input state, one frame per step.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "camera/ICBounds.h"
+#include "camera/ICBoundsApplier.h"
+#include "camera/ICClickSender.h"
+#include "camera/ICFollowTo.h"
+#include "camera/ICMover.h"
+#include "camera/ICZoomerOrthographic.h"
+#include "camera/ICZoomerPerspective.h"
+#include "camera/IIdleCameraBehaviour.h"
+#include "camera/IdleCameraController.h"
+#include "camera/IdleCameraInstaller.h"
+#include "camera/IdleCameraModel.h"
+#include "core/Log.h"
+#include "core/Node.h"
+#include "core/Scene.h"
+#include "framework/ExtendedView.h"
+#include "framework/InstallerContext.h"
+#include "framework/InstallerContextView.h"
+#include "input/EventCatcherInstaller.h"
+#include "input/Input.h"
+#include "input/PlayAreaCatcher.h"
+#include "scene3d/Camera.h"
+#include "scene3d/Transform.h"
+#include "support/TestEngine.h"
+
+namespace camera_test {
+
+using namespace Core::Camera;
+
+// Always initialised: what an extended view waits for.
+struct ReadyState : Core::IContextStateModel {
+    bool IsInitialized() const override { return true; }
+};
+
+class RigContext : public Core::Installers::InstallerContext {
+  public:
+    using InstallerContext::InstallerContext;
+
+  protected:
+    void mapBindings() override {
+        InstallerContext::mapBindings();
+        Injection().Bind<Core::IContextStateModel>().To<ReadyState>().AsSingle();
+    }
+};
+
+class RigRoot : public Core::Installers::InstallerContextView {
+  protected:
+    void Awake() override { CreateContext<RigContext>(engine::inject::ContextStartup::ManualLaunch); }
+};
+
+struct RigOptions {
+    bool perspective = false;
+    float pitch = 30;
+    float sizeX = 200;
+    float sizeZ = 400;
+};
+
+struct Rig {
+    engine::Node* root = nullptr;
+    engine::Node* pivot = nullptr;
+    engine::Node* cameraNode = nullptr;
+    engine::Camera* camera = nullptr;
+    IdleCameraController* controller = nullptr;
+    ICMover* mover = nullptr;
+    ICZoomer* zoomer = nullptr;
+    ICBounds* bounds = nullptr;
+    ICBoundsApplier* applier = nullptr;
+    ICFollowTo* follow = nullptr;
+    ICClickSender* clickSender = nullptr;
+};
+
+inline Rig BuildRig(engine::Node& parent, const RigOptions& options) {
+    Rig rig;
+    rig.root = &parent.AddChild("IdleCamera");
+    engine::Transform::Ensure(*rig.root);
+    rig.controller = &rig.root->AddComponent<IdleCameraController>();
+    rig.bounds = &rig.root->AddComponent<ICBounds>();
+    rig.bounds->sizeX = options.sizeX;
+    rig.bounds->sizeZ = options.sizeZ;
+
+    rig.pivot = &rig.root->AddChild("Pivot");
+    engine::Transform::Ensure(*rig.pivot);
+    rig.mover = &rig.pivot->AddComponent<ICMover>();
+    if (options.perspective) {
+        rig.applier = &rig.pivot->AddComponent<ICBoundsApplierPerspective>();
+    } else {
+        rig.applier = &rig.pivot->AddComponent<ICBoundsApplierOrthographic>();
+    }
+
+    rig.cameraNode = &rig.root->AddChild("Camera");
+    engine::Transform::Ensure(*rig.cameraNode).SetLocalEulerAngles({options.pitch, 0, 0});
+    rig.camera = &rig.cameraNode->AddComponent<engine::Camera>();
+    rig.camera->SetOrthographic(!options.perspective);
+    rig.camera->SetMain(true);
+    rig.follow = &rig.cameraNode->AddComponent<ICFollowTo>();
+    rig.follow->_followee = rig.pivot->GetHandle();
+    if (options.perspective) {
+        rig.zoomer = &rig.cameraNode->AddComponent<ICZoomerPerspective>();
+    } else {
+        rig.zoomer = &rig.cameraNode->AddComponent<ICZoomerOrthographic>();
+    }
+    rig.clickSender = &rig.cameraNode->AddComponent<ICClickSender>();
+
+    IdleCameraController& c = *rig.controller;
+    c._camera = rig.camera;
+    c._clickSender = rig.clickSender;
+    c._mover = rig.mover;
+    c._zoomer = rig.zoomer;
+    c._bounds = rig.bounds;
+    c._boundsApplier = rig.applier;
+    c._followTo = rig.follow;
+    return rig;
+}
+
+struct RigFixture : ::testing::Test {
+    static constexpr float Frame = 1.0f / 60.0f;
+
+    engine::CaptureLog log;
+    testing_support::TestEngine engine;
+    engine::Input& input = engine->Extension<engine::Input>();
+    engine::Node* gameRoot = nullptr;
+    Rig rig;
+
+    void Build(RigOptions options = {}) {
+        engine.LoadScene([this, options](engine::Scene& scene) {
+            gameRoot = &scene.CreateRoot("GameRoot");
+            auto& view = gameRoot->AddComponent<RigRoot>();
+            auto& catcherInstaller = gameRoot->AddChild("EventCatcherInstaller")
+                                         .AddComponent<Core::Input::EventCatcherInstaller>();
+            auto& cameraInstaller =
+                gameRoot->AddChild("IdleCameraInstaller").AddComponent<IdleCameraInstaller>();
+            view.Installers.emplace_back(&catcherInstaller);
+            view.Installers.emplace_back(&cameraInstaller);
+            Core::Input::AddPlayAreaCatcher(*gameRoot);
+            rig = BuildRig(*gameRoot, options);
+        });
+        engine->Step();  // the rig starts
+    }
+
+    engine::inject::InjectionBinder& Binder() {
+        return gameRoot->GetComponent<RigRoot>()->GetContext()->Injection();
+    }
+    IdleCameraModel& Model() { return *Binder().Get<IdleCameraModel>(); }
+    IIdleCameraBehaviour& Behaviour() { return *Binder().Get<IIdleCameraBehaviour>(); }
+    engine::Vec3 PivotLocal() { return engine::Transform::Ensure(*rig.pivot).LocalPosition(); }
+    engine::Vec3 PivotWorld() { return engine::Transform::Ensure(*rig.pivot).Position(); }
+    engine::Vec3 CameraWorld() { return engine::Transform::Ensure(*rig.cameraNode).Position(); }
+    float Now() { return static_cast<float>(engine->GetTime().time); }
+
+    void Down(int finger, engine::Vec2 at) {
+        input.TouchDown(finger, at);
+        engine->Step();
+    }
+    void Move(int finger, engine::Vec2 to) {
+        input.TouchMove(finger, to);
+        engine->Step();
+    }
+    void Up(int finger) {
+        input.TouchUp(finger);
+        engine->Step();
+    }
+    void Seconds(float seconds) { engine->StepFrames(static_cast<int64_t>(std::lround(seconds * 60.0f))); }
+};
+
+}  // namespace camera_test
