@@ -94,6 +94,21 @@ TEST_F(ClickFixture, ADragIsNoTap_NorTheSecondFinger_NorASecondaryButton) {
     EXPECT_EQ(Taps(), std::make_pair(1, 0));
 }
 
+TEST_F(ClickFixture, TwoFingers_ASecondPressRearmsTheTap_TheDraggedFingersReleasePicks) {
+    Down(0, {540, 700});
+    Move(0, {540, 960});  // a drag: no tap armed
+    Up(0);
+    EXPECT_EQ(Taps(), std::make_pair(0, 0));
+
+    Down(0, {540, 700});
+    Move(0, {540, 960});
+    Down(1, {100, 100});  // the second finger's press arms it again
+    Up(0);                // released over the boxes
+    EXPECT_EQ(Taps(), std::make_pair(1, 0));
+    Up(1);  // finger 1 never picks
+    EXPECT_EQ(Taps(), std::make_pair(1, 0));
+}
+
 TEST_F(ClickFixture, InputNotAllowed_NoTapIsSent) {
     rig.clickSender->setInputAllowed(false);
     Tap();

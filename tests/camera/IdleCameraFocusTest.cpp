@@ -22,7 +22,7 @@ class Focus : public RigFixture, public ::testing::WithParamInterface<FocusCase>
 // action runs as it starts.
 TEST_P(Focus, MovesForTheDistancesDuration_ZoomsFromThreeQuarters_ActionAtTheZoomsStart) {
     const FocusCase& c = GetParam();
-    Build({.sizeX = 400});
+    Build({.sizeX = 400, .sizeZ = 400});
     engine::Node& point = gameRoot->AddChild("FocusPoint");
     engine::Transform::Ensure(point).SetPosition({c.distance, 0, 0});
 

@@ -136,10 +136,10 @@ TEST_F(RigFixture, GameZooms_InstantSmoothAndBySignal_StayWithinTheLimits) {
 }
 
 TEST_F(RigFixture, Perspective_ZoomIsTheFollowDistance_VisibleGroundFromTheFieldOfView) {
-    Build({.perspective = true});
-    EXPECT_FLOAT_EQ(rig.follow->offset(), 30);
+    Build({.perspective = true, .sizeX = 200, .sizeZ = 400});
+    EXPECT_FLOAT_EQ(rig.followTo->offset(), 30);
     const float t = 30 * std::tan(glm::radians(30.0f));  // default field of view 60
-    const engine::Vec2 half = rig.applier->GetZeroPlaneSize();
+    const engine::Vec2 half = rig.boundsApplier->GetZeroPlaneSize();
     EXPECT_NEAR(half.x, t * 0.5625f, 1e-4);
     EXPECT_NEAR(half.y, t / 0.5f, 1e-4);
 
@@ -153,15 +153,15 @@ TEST_F(RigFixture, Perspective_ZoomIsTheFollowDistance_VisibleGroundFromTheField
     input.TouchMove(1, {660, 960});
     engine->Step();
     Seconds(2);
-    EXPECT_NEAR(rig.follow->offset(), 30 - 5 * 40 * 2 * t * 0.5625f / 1080, 1e-3);
+    EXPECT_NEAR(rig.followTo->offset(), 30 - 5 * 40 * 2 * t * 0.5625f / 1080, 1e-3);
 }
 
 TEST_F(RigFixture, OrthographicBoundsMeasureTheHalfHeightOnTheGround) {
-    Build({.pitch = 45});
-    const engine::Vec2 half = rig.applier->GetZeroPlaneSize();
+    Build({.pitch = 45, .sizeX = 200, .sizeZ = 400});
+    const engine::Vec2 half = rig.boundsApplier->GetZeroPlaneSize();
     EXPECT_NEAR(half.x, 30 * 0.5625f, 1e-4);
     EXPECT_NEAR(half.y, 30 / std::sin(glm::radians(45.0f)), 1e-4);
-    rig.applier->applyBounds = false;
+    rig.boundsApplier->applyBounds = false;
     rig.mover->MoveInstantTo({500, 0, 0});
     engine->Step();
     EXPECT_FLOAT_EQ(PivotLocal().x, 500);

@@ -3,7 +3,7 @@
 // installs EventCatcherInstaller and IdleCameraInstaller from its list, the
 // play area's pointer catcher, and the idle camera rig:
 //
-//   IdleCamera  controller, bounds (200 x 400)
+//   IdleCamera  controller, bounds (200 x 400 unless a test asks otherwise)
 //     Pivot     mover, bounds applier
 //     Camera    camera tilted 30 degrees down, follow (30 behind the pivot),
 //               zoomer, click sender
@@ -29,6 +29,7 @@
 #include "camera/IdleCameraController.h"
 #include "camera/IdleCameraInstaller.h"
 #include "camera/IdleCameraModel.h"
+#include "camera/IdleCameraRig.h"
 #include "core/Log.h"
 #include "core/Node.h"
 #include "core/Scene.h"
@@ -67,70 +68,6 @@ class RigRoot : public Core::Installers::InstallerContextView {
     void Awake() override { CreateContext<RigContext>(engine::inject::ContextStartup::ManualLaunch); }
 };
 
-struct RigOptions {
-    bool perspective = false;
-    float pitch = 30;
-    float sizeX = 200;
-    float sizeZ = 400;
-};
-
-struct Rig {
-    engine::Node* root = nullptr;
-    engine::Node* pivot = nullptr;
-    engine::Node* cameraNode = nullptr;
-    engine::Camera* camera = nullptr;
-    IdleCameraController* controller = nullptr;
-    ICMover* mover = nullptr;
-    ICZoomer* zoomer = nullptr;
-    ICBounds* bounds = nullptr;
-    ICBoundsApplier* applier = nullptr;
-    ICFollowTo* follow = nullptr;
-    ICClickSender* clickSender = nullptr;
-};
-
-inline Rig BuildRig(engine::Node& parent, const RigOptions& options) {
-    Rig rig;
-    rig.root = &parent.AddChild("IdleCamera");
-    engine::Transform::Ensure(*rig.root);
-    rig.controller = &rig.root->AddComponent<IdleCameraController>();
-    rig.bounds = &rig.root->AddComponent<ICBounds>();
-    rig.bounds->sizeX = options.sizeX;
-    rig.bounds->sizeZ = options.sizeZ;
-
-    rig.pivot = &rig.root->AddChild("Pivot");
-    engine::Transform::Ensure(*rig.pivot);
-    rig.mover = &rig.pivot->AddComponent<ICMover>();
-    if (options.perspective) {
-        rig.applier = &rig.pivot->AddComponent<ICBoundsApplierPerspective>();
-    } else {
-        rig.applier = &rig.pivot->AddComponent<ICBoundsApplierOrthographic>();
-    }
-
-    rig.cameraNode = &rig.root->AddChild("Camera");
-    engine::Transform::Ensure(*rig.cameraNode).SetLocalEulerAngles({options.pitch, 0, 0});
-    rig.camera = &rig.cameraNode->AddComponent<engine::Camera>();
-    rig.camera->SetOrthographic(!options.perspective);
-    rig.camera->SetMain(true);
-    rig.follow = &rig.cameraNode->AddComponent<ICFollowTo>();
-    rig.follow->_followee = rig.pivot->GetHandle();
-    if (options.perspective) {
-        rig.zoomer = &rig.cameraNode->AddComponent<ICZoomerPerspective>();
-    } else {
-        rig.zoomer = &rig.cameraNode->AddComponent<ICZoomerOrthographic>();
-    }
-    rig.clickSender = &rig.cameraNode->AddComponent<ICClickSender>();
-
-    IdleCameraController& c = *rig.controller;
-    c._camera = rig.camera;
-    c._clickSender = rig.clickSender;
-    c._mover = rig.mover;
-    c._zoomer = rig.zoomer;
-    c._bounds = rig.bounds;
-    c._boundsApplier = rig.applier;
-    c._followTo = rig.follow;
-    return rig;
-}
-
 struct RigFixture : ::testing::Test {
     static constexpr float Frame = 1.0f / 60.0f;
 
@@ -138,9 +75,9 @@ struct RigFixture : ::testing::Test {
     testing_support::TestEngine engine;
     engine::Input& input = engine->Extension<engine::Input>();
     engine::Node* gameRoot = nullptr;
-    Rig rig;
+    IdleCameraRig rig;
 
-    void Build(RigOptions options = {}) {
+    void Build(IdleCameraRigSettings options = {.sizeX = 200, .sizeZ = 400}) {
         engine.LoadScene([this, options](engine::Scene& scene) {
             gameRoot = &scene.CreateRoot("GameRoot");
             auto& view = gameRoot->AddComponent<RigRoot>();
@@ -151,7 +88,7 @@ struct RigFixture : ::testing::Test {
             view.Installers.emplace_back(&catcherInstaller);
             view.Installers.emplace_back(&cameraInstaller);
             Core::Input::AddPlayAreaCatcher(*gameRoot);
-            rig = BuildRig(*gameRoot, options);
+            rig = BuildIdleCameraRig(*gameRoot, options);
         });
         engine->Step();  // the rig starts
     }
