@@ -3,16 +3,16 @@
 #include <string>
 #include <vector>
 
+#include "content/Scenes.h"
 #include "core/Engine.h"
 #include "core/Node.h"
 #include "core/Scene.h"
-#include "ui/EventSystem.h"
-#include "content/Scenes.h"
 #include "framework/contexts/GameBindings.h"
 #include "framework/contexts/GameContext.h"
 #include "game/model/GameContextBindings.h"
-#include "inject/ContextRegistry.h"
 #include "inject/Context.h"
+#include "inject/ContextRegistry.h"
+#include "ui/EventSystem.h"
 
 namespace content {
 
@@ -34,7 +34,8 @@ void InstallGame(engine::Engine& engine) {
         scenes.push_back(Placeholder(i));
     }
     engine.Scenes().SetBuildList(std::move(scenes));
-    engine.Extension<Core::Contexts::GameContextSetup>().Install(std::make_shared<Game::GameContextBindings>());
+    engine.Extension<Core::Contexts::GameContextSetup>().Install(
+        std::make_shared<Game::GameContextBindings>());
     // Pointer events reach the interface from the first frame on.
     engine.Extension<engine::EventSystem>();
 }

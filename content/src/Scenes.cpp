@@ -1,12 +1,12 @@
 #include "content/Scenes.h"
 
+#include "WindowsPackage/impl/WindowsPackageInstaller.h"
 #include "content/LoadingScreen.h"
 #include "core/Node.h"
 #include "core/Scene.h"
 #include "framework/contexts/AppContext.h"
 #include "framework/contexts/CoreContext.h"
 #include "framework/contexts/GameContext.h"
-#include "WindowsPackage/impl/WindowsPackageInstaller.h"
 #include "framework/save/SavePackageInstaller.h"
 #include "publisher/service/BundleModuleTypes.h"
 #include "publisher/service/SDKBundlePackageInstaller.h"

@@ -21,7 +21,7 @@ struct PackageManifest {
 };
 
 class BootSequenceManifest {
-public:
+  public:
     BootSequenceManifest() : _packages(1) {}
 
     const std::vector<engine::inject::CommandType>& CommandList() const { return _commandList; }
@@ -39,7 +39,7 @@ public:
     // The type at index, or nothing for any index outside the list.
     std::optional<engine::inject::CommandType> TryGetCommandType(int index) const;
 
-private:
+  private:
     std::vector<engine::inject::CommandType> _commandList;
     std::vector<PackageManifest> _packages;  // the last one is the current package
     int _cursor = 0;

@@ -12,26 +12,26 @@
 namespace Core {
 
 class IContextStateModel {
-public:
+  public:
     virtual ~IContextStateModel() = default;
     virtual bool IsInitialized() const = 0;
 };
 
 template <class State = IContextStateModel>
 class ExtendedView : public engine::inject::View {
-public:
+  public:
     std::shared_ptr<State> StateModel;
 
     void Inject(engine::inject::Injector& in) override { in(StateModel); }
 
-protected:
+  protected:
     void Start() override {
         View::Start();
         StartRoutine(WaitForState());
     }
     virtual void ExtendedStart() {}
 
-private:
+  private:
     engine::Routine WaitForState() {
         while (!StateModel || !StateModel->IsInitialized()) {
             co_await engine::WaitRealSeconds{0.03};

@@ -4,6 +4,8 @@
 
 namespace Core::Installers {
 
-std::string IInstaller::Describe() const { return engine::TypeNameOfObject(*this); }
+std::string IInstaller::Describe() const {
+    return engine::TypeNameOfObject(*this);
+}
 
 }  // namespace Core::Installers

@@ -16,7 +16,7 @@ namespace Core::Installers {
 using CommandTypes = std::vector<engine::inject::CommandType>;
 
 class IInstaller {
-public:
+  public:
     virtual ~IInstaller() = default;
 
     virtual int Priority() const = 0;
@@ -26,7 +26,8 @@ public:
     virtual void SetOverridePriority(bool value) = 0;
     // The boot commands this installer contributes, in order; nullopt when absent.
     virtual std::optional<CommandTypes> BootSequenceCommands() const = 0;
-    virtual void MapDependencies(engine::inject::InjectionBinder& injection, engine::inject::MediationBinder& mediation,
+    virtual void MapDependencies(engine::inject::InjectionBinder& injection,
+                                 engine::inject::MediationBinder& mediation,
                                  engine::inject::CommandBinder& commands) = 0;
     // The installer's text form in the boot log: its dotted type name.
     virtual std::string Describe() const;

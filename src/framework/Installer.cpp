@@ -7,7 +7,8 @@
 
 namespace Core::Installers {
 
-void Installer::MapDependencies(engine::inject::InjectionBinder& injection, engine::inject::MediationBinder& mediation,
+void Installer::MapDependencies(engine::inject::InjectionBinder& injection,
+                                engine::inject::MediationBinder& mediation,
                                 engine::inject::CommandBinder& commands) {
     _injection = injection.shared_from_this();
     _mediation = &mediation;
@@ -17,7 +18,9 @@ void Installer::MapDependencies(engine::inject::InjectionBinder& injection, engi
     MapCommands();
 }
 
-std::string Installer::Describe() const { return GetNode().Name() + " (" + engine::TypeNameOfObject(*this) + ")"; }
+std::string Installer::Describe() const {
+    return GetNode().Name() + " (" + engine::TypeNameOfObject(*this) + ")";
+}
 
 engine::inject::InjectionBinder& Installer::InjectionBinder() const {
     assert(_injection && "the binders are set by MapDependencies");

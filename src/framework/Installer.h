@@ -15,11 +15,12 @@
 namespace Core::Installers {
 
 class Installer : public engine::Component, public IInstaller {
-public:
+  public:
     int _priority = 0;
     bool _overridePriority = false;
 
-    void MapDependencies(engine::inject::InjectionBinder& injection, engine::inject::MediationBinder& mediation,
+    void MapDependencies(engine::inject::InjectionBinder& injection,
+                         engine::inject::MediationBinder& mediation,
                          engine::inject::CommandBinder& commands) override;
     int Priority() const override { return _priority; }
     void SetPriority(int priority) override { _priority = priority; }
@@ -29,7 +30,7 @@ public:
     // "NodeName (Dotted.Type)"
     std::string Describe() const override;
 
-protected:
+  protected:
     virtual void MapInjections() {}
     virtual void MapMediators() {}
     virtual void MapCommands() {}
@@ -38,7 +39,7 @@ protected:
     engine::inject::MediationBinder& MediationBinder() const;
     engine::inject::CommandBinder& CommandBinder() const;
 
-private:
+  private:
     std::shared_ptr<engine::inject::InjectionBinder> _injection;
     engine::inject::MediationBinder* _mediation = nullptr;
     engine::inject::CommandBinder* _commands = nullptr;

@@ -14,11 +14,13 @@ using engine::inject::ContextStartup;
 
 namespace {
 ContextStartup FromBool(bool manualMapping) {
-    return manualMapping ? ContextStartup::ManualMapping : ContextStartup::ManualMapping | ContextStartup::ManualLaunch;
+    return manualMapping ? ContextStartup::ManualMapping
+                         : ContextStartup::ManualMapping | ContextStartup::ManualLaunch;
 }
 }  // namespace
 
-InstallerContext::InstallerContext(engine::inject::ContextView& view, ContextStartup startup) : Context(view, startup) {}
+InstallerContext::InstallerContext(engine::inject::ContextView& view, ContextStartup startup)
+    : Context(view, startup) {}
 
 InstallerContext::InstallerContext(engine::inject::ContextView& view, bool manualMapping)
     : Context(view, FromBool(manualMapping)) {}
@@ -36,7 +38,8 @@ void InstallerContext::mapBindings() {
     auto& injection = Injection();
     // Boot commands and services reach the engine through the context.
     if (!injection.HasBinding<engine::Engine>()) {
-        injection.Bind<engine::Engine>().ToValue(std::shared_ptr<engine::Engine>(std::shared_ptr<void>(), &GetEngine()));
+        injection.Bind<engine::Engine>().ToValue(
+            std::shared_ptr<engine::Engine>(std::shared_ptr<void>(), &GetEngine()));
     }
 
     mapInstallers();

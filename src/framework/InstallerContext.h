@@ -29,7 +29,7 @@ struct InstallMapper {
 };
 
 class InstallerContext : public engine::inject::Context {
-public:
+  public:
     InstallerContext(engine::inject::ContextView& view,
                      engine::inject::ContextStartup startup = engine::inject::ContextStartup::Automatic);
     // true: manual mapping; false: manual mapping and manual launch.
@@ -63,12 +63,12 @@ public:
 
     const BootSequenceManifest& Manifest() const { return *_manifest; }
 
-protected:
+  protected:
     void mapBindings() override;
     // Adds installers from code with Add<T>; nothing in the base class.
     virtual void mapInstallers() {}
 
-private:
+  private:
     void Installation(IInstaller& installer, engine::inject::CommandBinding& sequence);
 
     std::shared_ptr<BootSequenceManifest> _manifest = std::make_shared<BootSequenceManifest>();

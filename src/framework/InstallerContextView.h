@@ -12,7 +12,7 @@
 namespace Core::Installers {
 
 class InstallerContextView : public engine::inject::ContextView {
-public:
+  public:
     bool AutoMapping = true;
     std::vector<engine::Handle<Installer>> Installers;
 };

@@ -9,7 +9,7 @@
 namespace Core {
 
 class Model {
-public:
+  public:
     Model() = default;
     virtual ~Model() = default;
     Model(const Model&) = delete;
@@ -20,7 +20,7 @@ public:
     }
     virtual void OnUpdateModel(const std::string& propertyName) { (void)propertyName; }
 
-protected:
+  protected:
     engine::Event<const std::string&> Update;
 };
 

@@ -6,7 +6,8 @@
 namespace Core::Utilities {
 
 void UtilitiesPackageInstaller::MapDependencies(engine::inject::InjectionBinder& injection,
-                                                engine::inject::MediationBinder&, engine::inject::CommandBinder&) {
+                                                engine::inject::MediationBinder&,
+                                                engine::inject::CommandBinder&) {
     injection.Bind<IRoutineProvider>().To<RoutineProvider>().AsSingle().AcrossContexts();
     injection.Bind<IEngineEventsProvider>().To<EngineEventsProvider>().AsSingle().AcrossContexts();
 }

@@ -42,7 +42,8 @@ TEST_F(StartScenesTest, FromSceneZero_WalksToTheGameScene_AndTheLoadingScreenFad
     engine::Handle<engine::Slider> bar = view->_loadingProgress;
 
     engine->Step();  // AppRoot launches: the bars are set up for one command
-    EXPECT_EQ(bar->MaxValue(), 4.0f) << "the save, windows and bundle boot steps and the post-install command";
+    EXPECT_EQ(bar->MaxValue(), 4.0f)
+        << "the save, windows and bundle boot steps and the post-install command";
     engine->StepFrames(3);
     EXPECT_EQ(engine->Scenes().ActiveSceneIndex(), 2);
     EXPECT_NE(engine->Scenes().PersistentScene().FindRoot("CoreRoot"), nullptr);
@@ -60,26 +61,28 @@ TEST_F(StartScenesTest, FromSceneZero_WalksToTheGameScene_AndTheLoadingScreenFad
             boot.push_back(text.substr(0, text.find(" - ")));
         }
     }
-    EXPECT_EQ(boot, (std::vector<std::string>{
-                        "[CONTEXT::Binding] Core.Utilities.UtilitiesPackageInstaller",
-    "[CONTEXT::Binding] SavePackageInstaller (Core.Saves.SavePackageInstaller)",
-    "[CONTEXT::Binding] WindowsPackageInstaller (WindowsPackage.WindowsPackageInstaller)",
-                        "[CONTEXT::Binding] SDKBundlePackageInstaller (Core.SDKBundleLite.SDKBundlePackageInstaller)",
-                        "[CONTEXT] PreExecuted time ",
-                        "[CONTEXT::Execute] Core.Commands.InjectCommand<Core.Saves.ISaveServiceInitialize>",
-                        "[CONTEXT::Release] Core.Commands.InjectCommand<Core.Saves.ISaveServiceInitialize>",
-    "[CONTEXT::Execute] WindowsPackage.WindowsInitializeCommand",
-    "[CONTEXT::Release] WindowsPackage.WindowsInitializeCommand",
-                        "[CONTEXT::Execute] Core.Commands.InjectCommand<Core.SDKBundleLite.ISDKInitialization>",
-                        "[CONTEXT::Release] Core.Commands.InjectCommand<Core.SDKBundleLite.ISDKInitialization>",
-                        "[CONTEXT::Execute] Core.AppContext.Commands.LoadNextSceneCommand",
-                        "[CONTEXT::Release] Core.AppContext.Commands.LoadNextSceneCommand",
-                        "[CONTEXT] Launch time ",  // application context
-                        "[CONTEXT] PreExecuted time ",
-                        "[CONTEXT] Launch time ",  // core context
-                        "[CONTEXT] PreExecuted time ",
-                        "[CONTEXT] Launch time ",  // game context
-                    }));
+    EXPECT_EQ(
+        boot,
+        (std::vector<std::string>{
+            "[CONTEXT::Binding] Core.Utilities.UtilitiesPackageInstaller",
+            "[CONTEXT::Binding] SavePackageInstaller (Core.Saves.SavePackageInstaller)",
+            "[CONTEXT::Binding] WindowsPackageInstaller (WindowsPackage.WindowsPackageInstaller)",
+            "[CONTEXT::Binding] SDKBundlePackageInstaller (Core.SDKBundleLite.SDKBundlePackageInstaller)",
+            "[CONTEXT] PreExecuted time ",
+            "[CONTEXT::Execute] Core.Commands.InjectCommand<Core.Saves.ISaveServiceInitialize>",
+            "[CONTEXT::Release] Core.Commands.InjectCommand<Core.Saves.ISaveServiceInitialize>",
+            "[CONTEXT::Execute] WindowsPackage.WindowsInitializeCommand",
+            "[CONTEXT::Release] WindowsPackage.WindowsInitializeCommand",
+            "[CONTEXT::Execute] Core.Commands.InjectCommand<Core.SDKBundleLite.ISDKInitialization>",
+            "[CONTEXT::Release] Core.Commands.InjectCommand<Core.SDKBundleLite.ISDKInitialization>",
+            "[CONTEXT::Execute] Core.AppContext.Commands.LoadNextSceneCommand",
+            "[CONTEXT::Release] Core.AppContext.Commands.LoadNextSceneCommand",
+            "[CONTEXT] Launch time ",  // application context
+            "[CONTEXT] PreExecuted time ",
+            "[CONTEXT] Launch time ",  // core context
+            "[CONTEXT] PreExecuted time ",
+            "[CONTEXT] Launch time ",  // game context
+        }));
 }
 
 TEST_F(StartScenesTest, FromTheGameScene_WarnsTwice_LoadsSceneZero_ThenRunsTheFullOrder) {
@@ -96,21 +99,22 @@ TEST_F(StartScenesTest, FromTheGameScene_WarnsTwice_LoadsSceneZero_ThenRunsTheFu
                                         "App Context scene must be initialized first! Switching scene..."}));
     EXPECT_EQ(engine->Scenes().ActiveSceneIndex(), 2);
     ASSERT_NE(AppContext(), nullptr);
-    EXPECT_EQ(AppContext(), engine::inject::FirstContext(*engine)) << "the first game context went with its scene";
+    EXPECT_EQ(AppContext(), engine::inject::FirstContext(*engine))
+        << "the first game context went with its scene";
     EXPECT_TRUE(log.Contains("[CONTEXT::Execute] Core.AppContext.Commands.LoadNextSceneCommand"));
     EXPECT_TRUE(log.Texts(engine::LogLevel::Error).empty());
 }
 
 TEST_F(StartScenesTest, LoadOnStartFalse_RemovesTheScreenBeforeTheFirstFrame_BootUnchanged) {
-    engine->Scenes().SetBuildList({{"App Context",
-                                    [](engine::Scene& scene) {
-                                        engine::Node& root = scene.CreateRoot("AppRoot");
-                                        root.AddComponent<Core::AppContext::AppRoot>();
-                                        auto& screen = root.AddChild("LoadingScreen");
-                                        screen.AddComponent<Core::AppContext::Loading::LoadingScreenView>().LoadOnStart =
-                                            false;
-                                    }},
-                                   {"Next", [](engine::Scene& scene) { scene.CreateRoot("Next"); }}});
+    engine->Scenes().SetBuildList(
+        {{"App Context",
+          [](engine::Scene& scene) {
+              engine::Node& root = scene.CreateRoot("AppRoot");
+              root.AddComponent<Core::AppContext::AppRoot>();
+              auto& screen = root.AddChild("LoadingScreen");
+              screen.AddComponent<Core::AppContext::Loading::LoadingScreenView>().LoadOnStart = false;
+          }},
+         {"Next", [](engine::Scene& scene) { scene.CreateRoot("Next"); }}});
     engine->Scenes().LoadNow(0);
     auto* context = AppContext();
     ASSERT_NE(context, nullptr);
@@ -133,7 +137,9 @@ TEST_F(StartScenesTest, NoSceneAfterAppContext_LogsItAndStays) {
 }
 
 TEST_F(StartScenesTest, SecondAppContext_IsNotFirst_ErrorsAndDoesNotSurvive) {
-    auto appScene = [](engine::Scene& scene) { scene.CreateRoot("AppRoot").AddComponent<Core::AppContext::AppRoot>(); };
+    auto appScene = [](engine::Scene& scene) {
+        scene.CreateRoot("AppRoot").AddComponent<Core::AppContext::AppRoot>();
+    };
     engine->Scenes().SetBuildList({{"First", appScene}, {"Second", appScene}});
     engine->Scenes().LoadNow(0);
     engine->StepFrames(3);  // the first one loads scene 1, whose AppContext is not first

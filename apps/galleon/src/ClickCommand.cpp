@@ -11,7 +11,8 @@ namespace galleon {
 engine::Node* FindNodeByPath(engine::Engine& engine, std::string_view path) {
     const size_t slash = path.find('/');
     const std::string_view rootName = path.substr(0, slash);
-    const std::string_view rest = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
+    const std::string_view rest =
+        slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
     for (engine::Scene* scene : {engine.Scenes().ActiveScene(), &engine.Scenes().PersistentScene()}) {
         if (scene == nullptr) {
             continue;
@@ -39,7 +40,8 @@ ClickCommand::ClickCommand(engine::Engine& engine, Driver& driver) : _engine(eng
 }
 
 nlohmann::json ClickCommand::Click(const nlohmann::json& command) {
-    if (!command.contains("path") || !command["path"].is_string() || command["path"].get<std::string>().empty()) {
+    if (!command.contains("path") || !command["path"].is_string() ||
+        command["path"].get<std::string>().empty()) {
         return DriverError("click needs a node \"path\"");
     }
     const std::string path = command["path"];

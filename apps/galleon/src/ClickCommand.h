@@ -23,10 +23,10 @@ namespace galleon {
 engine::Node* FindNodeByPath(engine::Engine& engine, std::string_view path);
 
 class ClickCommand {
-public:
+  public:
     ClickCommand(engine::Engine& engine, Driver& driver);
 
-private:
+  private:
     nlohmann::json Click(const nlohmann::json& command);
 
     engine::Engine& _engine;

@@ -7,7 +7,9 @@
 
 namespace galleon {
 
-nlohmann::json DriverError(const std::string& message) { return {{"ok", false}, {"error", message}}; }
+nlohmann::json DriverError(const std::string& message) {
+    return {{"ok", false}, {"error", message}};
+}
 
 Driver::Driver(engine::Engine& engine) : _engine(engine) {
     AddCommand("advance", [this](const nlohmann::json& c) { return Advance(c); });
@@ -34,9 +36,13 @@ Driver::Driver(engine::Engine& engine) : _engine(engine) {
     });
 }
 
-void Driver::AddCommand(std::string name, Handler handler) { _commands[std::move(name)] = std::move(handler); }
+void Driver::AddCommand(std::string name, Handler handler) {
+    _commands[std::move(name)] = std::move(handler);
+}
 
-void Driver::AddStateSection(StateSection section) { _stateSections.push_back(std::move(section)); }
+void Driver::AddStateSection(StateSection section) {
+    _stateSections.push_back(std::move(section));
+}
 
 std::string Driver::HandleLine(const std::string& line) {
     nlohmann::json command = nlohmann::json::parse(line, nullptr, false);
@@ -76,7 +82,8 @@ nlohmann::json Driver::Advance(const nlohmann::json& command) {
     constexpr double MaxSeconds = 24 * 3600.0;
     if (command.contains("frames")) {
         const auto& frames = command["frames"];
-        if (!frames.is_number_integer() || frames.get<long long>() < 0 || frames.get<long long>() > 10'000'000) {
+        if (!frames.is_number_integer() || frames.get<long long>() < 0 ||
+            frames.get<long long>() > 10'000'000) {
             return DriverError("\"frames\" must be a whole number from 0 to 10000000");
         }
         _engine.StepFrames(frames.get<long long>());

@@ -19,7 +19,7 @@ class Engine;
 namespace galleon {
 
 class Driver {
-public:
+  public:
     using Handler = std::function<nlohmann::json(const nlohmann::json& command)>;
     // Adds fields to the answer of "state".
     using StateSection = std::function<void(nlohmann::json& state)>;
@@ -35,7 +35,7 @@ public:
     int Run(std::istream& in, std::ostream& out);
     bool Finished() const { return _finished; }
 
-private:
+  private:
     nlohmann::json Advance(const nlohmann::json& command);
     nlohmann::json State();
     nlohmann::json TakeLog();

@@ -52,7 +52,8 @@ nlohmann::json InputCommands::Pointer(const nlohmann::json& command) {
     if (id < -3 || id > 9) {
         return DriverError("pointer \"id\" must be from -3 to 9");
     }
-    if (!command.contains("x") || !command.contains("y") || !IsCoordinate(command["x"]) || !IsCoordinate(command["y"])) {
+    if (!command.contains("x") || !command.contains("y") || !IsCoordinate(command["x"]) ||
+        !IsCoordinate(command["y"])) {
         return DriverError("pointer needs numbers \"x\" and \"y\" in pixels");
     }
     const engine::Vec2 at{command["x"].get<float>(), command["y"].get<float>()};

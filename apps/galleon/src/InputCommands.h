@@ -11,11 +11,11 @@
 namespace galleon {
 
 class InputCommands {
-public:
+  public:
     // Adds "key" and "pointer" to the driver.
     InputCommands(engine::Engine& engine, Driver& driver);
 
-private:
+  private:
     nlohmann::json Key(const nlohmann::json& command);
     nlohmann::json Pointer(const nlohmann::json& command);
 

@@ -24,7 +24,8 @@ bool ParseNumber(const std::string& text, T& out) {
 }  // namespace
 
 std::string Usage() {
-    return "usage: galleon [--headless] [--seconds N] [--scene N] [--seed S] [--data-dir DIR] [--driver] [--fps N]\n"
+    return "usage: galleon [--headless] [--seconds N] [--scene N] [--seed S] [--data-dir DIR] [--driver] "
+           "[--fps N]\n"
            "  --headless     run without a window\n"
            "  --seconds N    boot, run N seconds of game time (headless) and exit\n"
            "  --scene N      start from build index N\n"
@@ -51,7 +52,8 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
             options.driver = true;
         } else if (arg == "--help" || arg == "-h") {
             options.help = true;
-        } else if (arg == "--seconds" || arg == "--scene" || arg == "--seed" || arg == "--data-dir" || arg == "--fps") {
+        } else if (arg == "--seconds" || arg == "--scene" || arg == "--seed" || arg == "--data-dir" ||
+                   arg == "--fps") {
             auto text = value(arg.c_str());
             if (!text) {
                 return {std::nullopt, arg + " needs a value"};

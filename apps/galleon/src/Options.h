@@ -12,7 +12,7 @@ struct Options {
     std::optional<double> seconds;  // run this long, then exit 0
     std::optional<int> scene;       // first scene to load
     std::optional<unsigned> seed;
-    std::string dataDir;            // persistent folder override
+    std::string dataDir;  // persistent folder override
     bool driver = false;
     int fps = 60;
     bool help = false;

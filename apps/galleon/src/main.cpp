@@ -8,25 +8,25 @@
 #include <string>
 #include <vector>
 
-#include "Driver.h"
 #include "ClickCommand.h"
+#include "Driver.h"
 #include "InputCommands.h"
+#include "Options.h"
 #include "Tools.h"
-#include "publisher/consent/ConsentState.h"
-#include "publisher/core/KeaSDKCore.h"
 #include "WindowsPackage/impl/WindowsJsonFromTemplates.h"
 #include "WindowsPackage/impl/WindowsState.h"
+#include "backend/HeadlessBackend.h"
+#include "backend/sdl/Window.h"
+#include "content/Game.h"
+#include "core/Engine.h"
+#include "core/Log.h"
 #include "game/model/BalanceModel.h"
 #include "game/model/GameDataModel.h"
 #include "game/model/GameState.h"
 #include "inject/Context.h"
 #include "inject/ContextRegistry.h"
-#include "Options.h"
-#include "content/Game.h"
-#include "backend/HeadlessBackend.h"
-#include "backend/sdl/Window.h"
-#include "core/Engine.h"
-#include "core/Log.h"
+#include "publisher/consent/ConsentState.h"
+#include "publisher/core/KeaSDKCore.h"
 #include "publisher/core/PublisherState.h"
 
 namespace {
@@ -86,7 +86,8 @@ int main(int argc, char** argv) {
         return 0;
     }
     if (options.scene && *options.scene >= content::SceneCount) {
-        std::fprintf(stderr, "galleon: --scene must be below %d\n%s", content::SceneCount, galleon::Usage().c_str());
+        std::fprintf(stderr, "galleon: --scene must be below %d\n%s", content::SceneCount,
+                     galleon::Usage().c_str());
         return 2;
     }
     const bool windowed = !options.headless && engine::sdl::DisplayAvailable();

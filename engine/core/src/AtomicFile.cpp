@@ -15,7 +15,8 @@ namespace engine {
 
 namespace {
 bool WriteAll(int fd, std::string_view content, const AtomicWriteOptions& options) {
-    size_t limit = options.failAfterBytes ? std::min(*options.failAfterBytes, content.size()) : content.size();
+    size_t limit =
+        options.failAfterBytes ? std::min(*options.failAfterBytes, content.size()) : content.size();
     size_t written = 0;
     while (written < limit) {
         ssize_t n = ::write(fd, content.data() + written, limit - written);
@@ -52,7 +53,8 @@ bool WriteFileAtomically(const std::filesystem::path& path, std::string_view con
     ok = (::close(fd) == 0) && ok;
     if (ok && ::rename(temporary.c_str(), path.c_str()) == 0) {
         // The rename is durable once the folder itself is flushed.
-        int dir = ::open(path.has_parent_path() ? path.parent_path().c_str() : ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        int dir = ::open(path.has_parent_path() ? path.parent_path().c_str() : ".",
+                         O_RDONLY | O_DIRECTORY | O_CLOEXEC);
         if (dir >= 0) {
             ::fsync(dir);
             ::close(dir);

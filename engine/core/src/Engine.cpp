@@ -12,7 +12,8 @@ namespace engine {
 
 Engine::Engine(EngineOptions options)
     : _clock(options.clock ? std::move(options.clock) : std::make_unique<ManualClock>()),
-      _persistentFolder(options.persistentFolder.empty() ? DefaultPersistentFolder() : options.persistentFolder),
+      _persistentFolder(options.persistentFolder.empty() ? DefaultPersistentFolder()
+                                                         : options.persistentFolder),
       _random(options.seed),
       _resources(std::move(options.resourceRoot)),
       _routines(_time),

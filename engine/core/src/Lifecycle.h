@@ -8,7 +8,7 @@ class Node;
 class Component;
 
 class Lifecycle {
-public:
+  public:
     // Runs the created steps (Awake, then OnEnable) for every component of the
     // subtree that is active in hierarchy and not yet on, in hierarchy order.
     static void Activate(Node& node);

@@ -33,9 +33,10 @@ namespace Log {
 void Write(LogLevel level, std::string_view text) {
     LogHub& hub = Hub();
     if (hub.stderrMutes == 0) {
-        std::string_view tag = level == LogLevel::Info ? "" : (level == LogLevel::Warning ? "warning: " : "error: ");
-        std::fprintf(stderr, "%.*s%.*s\n", static_cast<int>(tag.size()), tag.data(), static_cast<int>(text.size()),
-                     text.data());
+        std::string_view tag =
+            level == LogLevel::Info ? "" : (level == LogLevel::Warning ? "warning: " : "error: ");
+        std::fprintf(stderr, "%.*s%.*s\n", static_cast<int>(tag.size()), tag.data(),
+                     static_cast<int>(text.size()), text.data());
     }
     if (hub.sinks.empty()) {
         return;
@@ -47,13 +48,27 @@ void Write(LogLevel level, std::string_view text) {
         sink->Write(line);
     }
 }
-void Info(std::string_view text) { Write(LogLevel::Info, text); }
-void Warning(std::string_view text) { Write(LogLevel::Warning, text); }
-void Error(std::string_view text) { Write(LogLevel::Error, text); }
-void AddSink(ILogSink& sink) { Hub().sinks.push_back(&sink); }
-void RemoveSink(ILogSink& sink) { std::erase(Hub().sinks, &sink); }
-void MuteStandardError() { ++Hub().stderrMutes; }
-void UnmuteStandardError() { --Hub().stderrMutes; }
+void Info(std::string_view text) {
+    Write(LogLevel::Info, text);
+}
+void Warning(std::string_view text) {
+    Write(LogLevel::Warning, text);
+}
+void Error(std::string_view text) {
+    Write(LogLevel::Error, text);
+}
+void AddSink(ILogSink& sink) {
+    Hub().sinks.push_back(&sink);
+}
+void RemoveSink(ILogSink& sink) {
+    std::erase(Hub().sinks, &sink);
+}
+void MuteStandardError() {
+    ++Hub().stderrMutes;
+}
+void UnmuteStandardError() {
+    --Hub().stderrMutes;
+}
 }  // namespace Log
 
 CaptureLog::CaptureLog(bool muteStandardError) : _muted(muteStandardError) {
@@ -70,7 +85,9 @@ CaptureLog::~CaptureLog() {
     }
 }
 
-void CaptureLog::Write(const LogLine& line) { _lines.push_back(line); }
+void CaptureLog::Write(const LogLine& line) {
+    _lines.push_back(line);
+}
 
 std::vector<std::string> CaptureLog::Texts() const {
     std::vector<std::string> texts;

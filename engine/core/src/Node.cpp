@@ -25,7 +25,9 @@ Node& Node::Root() {
     return *node;
 }
 
-Node& Node::AddChild(std::string name) { return Adopt(Create(std::move(name))); }
+Node& Node::AddChild(std::string name) {
+    return Adopt(Create(std::move(name)));
+}
 
 Node& Node::Adopt(std::unique_ptr<Node> child) {
     assert(child && child->_parent == nullptr && child->_scene == nullptr && "Adopt takes a detached node");
@@ -44,7 +46,8 @@ std::unique_ptr<Node> Node::DetachFromParent() {
         return _scene != nullptr ? _scene->DetachRoot(*this) : nullptr;
     }
     auto& siblings = _parent->_children;
-    auto it = std::find_if(siblings.begin(), siblings.end(), [this](const auto& c) { return c.get() == this; });
+    auto it =
+        std::find_if(siblings.begin(), siblings.end(), [this](const auto& c) { return c.get() == this; });
     assert(it != siblings.end());
     std::unique_ptr<Node> self = std::move(*it);
     siblings.erase(it);
@@ -81,7 +84,8 @@ void Node::SetParent(Node* parent) {
 }
 
 int Node::SiblingIndex() const {
-    const auto* siblings = _parent != nullptr ? &_parent->_children : (_scene != nullptr ? &_scene->_roots : nullptr);
+    const auto* siblings =
+        _parent != nullptr ? &_parent->_children : (_scene != nullptr ? &_scene->_roots : nullptr);
     if (siblings == nullptr) {
         return 0;
     }
@@ -94,7 +98,8 @@ int Node::SiblingIndex() const {
 }
 
 void Node::SetSiblingIndex(int index) {
-    auto* siblings = _parent != nullptr ? &_parent->_children : (_scene != nullptr ? &_scene->_roots : nullptr);
+    auto* siblings =
+        _parent != nullptr ? &_parent->_children : (_scene != nullptr ? &_scene->_roots : nullptr);
     if (siblings == nullptr) {
         return;
     }
@@ -105,7 +110,9 @@ void Node::SetSiblingIndex(int index) {
     siblings->insert(siblings->begin() + to, std::move(element));
 }
 
-void Node::SetAsLastSibling() { SetSiblingIndex(1 << 30); }
+void Node::SetAsLastSibling() {
+    SetSiblingIndex(1 << 30);
+}
 
 Node* Node::Find(std::string_view path) const {
     const Node* node = this;
@@ -180,7 +187,9 @@ Engine& Node::GetEngine() const {
     return _scene->GetEngine();
 }
 
-bool Node::IsLive() const { return _scene != nullptr && _scene->IsLive(); }
+bool Node::IsLive() const {
+    return _scene != nullptr && _scene->IsLive();
+}
 
 void Node::Destroy() {
     if (_scene != nullptr) {

@@ -2,7 +2,9 @@
 
 namespace engine {
 
-void Random::Seed(uint32_t seed) { _state = 0x9E3779B97F4A7C15ull ^ seed; }
+void Random::Seed(uint32_t seed) {
+    _state = 0x9E3779B97F4A7C15ull ^ seed;
+}
 
 // splitmix64: small, fast, and the same on every platform.
 uint32_t Random::NextBits() {
@@ -12,9 +14,13 @@ uint32_t Random::NextBits() {
     return static_cast<uint32_t>((z ^ (z >> 31)) >> 32);
 }
 
-float Random::Value() { return static_cast<float>(NextBits() / 4294967295.0); }
+float Random::Value() {
+    return static_cast<float>(NextBits() / 4294967295.0);
+}
 
-float Random::Range(float min, float max) { return min + (max - min) * Value(); }
+float Random::Range(float min, float max) {
+    return min + (max - min) * Value();
+}
 
 int Random::Range(int min, int max) {
     if (max <= min) {

@@ -18,7 +18,8 @@ bool IsUnder(std::string_view path, std::string_view folder) {
     if (folder.empty()) {
         return true;
     }
-    return path.size() > folder.size() && path.substr(0, folder.size()) == folder && path[folder.size()] == '/';
+    return path.size() > folder.size() && path.substr(0, folder.size()) == folder &&
+           path[folder.size()] == '/';
 }
 // Resource paths come from authored data: keep them inside the root.
 bool IsSafeRelative(std::string_view path) {
@@ -71,7 +72,8 @@ std::vector<DataAsset> Resources::LoadAllData(std::string_view folder) const {
             assets.push_back({std::move(path), std::move(*content)});
         }
     }
-    std::sort(assets.begin(), assets.end(), [](const DataAsset& a, const DataAsset& b) { return a.path < b.path; });
+    std::sort(assets.begin(), assets.end(),
+              [](const DataAsset& a, const DataAsset& b) { return a.path < b.path; });
     return assets;
 }
 
@@ -84,7 +86,8 @@ const Template* Resources::LoadTemplate(std::string_view path) const {
     return it == _templates.end() ? nullptr : &it->second;
 }
 
-std::vector<std::pair<std::string, const Template*>> Resources::LoadAllTemplates(std::string_view folder) const {
+std::vector<std::pair<std::string, const Template*>> Resources::LoadAllTemplates(
+    std::string_view folder) const {
     std::vector<std::pair<std::string, const Template*>> found;
     std::string key = Normalize(folder);
     for (const auto& [path, source] : _templates) {  // a std::map: already sorted by path

@@ -53,9 +53,15 @@ RoutineRunner::~RoutineRunner() {
     }
 }
 
-double RoutineRunner::GameTime() const { return _time.time; }
-double RoutineRunner::RealTime() const { return _time.unscaledTime; }
-int64_t RoutineRunner::Frame() const { return _time.frameCount; }
+double RoutineRunner::GameTime() const {
+    return _time.time;
+}
+double RoutineRunner::RealTime() const {
+    return _time.unscaledTime;
+}
+int64_t RoutineRunner::Frame() const {
+    return _time.frameCount;
+}
 
 RoutineHandle RoutineRunner::Start(Routine routine, const void* owner) {
     Routine::Handle handle = routine.Release();
@@ -180,7 +186,8 @@ bool RoutineRunner::IsRunning(RoutineHandle routine) const {
 }
 
 size_t RoutineRunner::Count() const {
-    return static_cast<size_t>(std::count_if(_entries.begin(), _entries.end(), [](const Entry& e) { return !e.stopped; }));
+    return static_cast<size_t>(
+        std::count_if(_entries.begin(), _entries.end(), [](const Entry& e) { return !e.stopped; }));
 }
 
 void RoutineRunner::Compact() {

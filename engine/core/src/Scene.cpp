@@ -14,9 +14,13 @@ Scene::Scene(Engine& engine, std::string name, int buildIndex)
     : _engine(engine), _name(std::move(name)), _buildIndex(buildIndex) {}
 
 // Roots are freed while the scene is still whole: their components read it.
-Scene::~Scene() { _roots.clear(); }
+Scene::~Scene() {
+    _roots.clear();
+}
 
-Node& Scene::CreateRoot(std::string name) { return AdoptRoot(Node::Create(std::move(name))); }
+Node& Scene::CreateRoot(std::string name) {
+    return AdoptRoot(Node::Create(std::move(name)));
+}
 
 Node& Scene::AdoptRoot(std::unique_ptr<Node> node) {
     assert(node && node->Parent() == nullptr && "a root has no parent");

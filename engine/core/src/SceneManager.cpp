@@ -15,7 +15,9 @@ SceneManager::SceneManager(Engine& engine)
 
 SceneManager::~SceneManager() = default;
 
-void SceneManager::SetBuildList(std::vector<SceneDefinition> scenes) { _buildList = std::move(scenes); }
+void SceneManager::SetBuildList(std::vector<SceneDefinition> scenes) {
+    _buildList = std::move(scenes);
+}
 
 std::optional<int> SceneManager::IndexOf(std::string_view name) const {
     for (size_t i = 0; i < _buildList.size(); ++i) {
@@ -26,7 +28,9 @@ std::optional<int> SceneManager::IndexOf(std::string_view name) const {
     return std::nullopt;
 }
 
-int SceneManager::ActiveSceneIndex() const { return _active ? _active->BuildIndex() : -1; }
+int SceneManager::ActiveSceneIndex() const {
+    return _active ? _active->BuildIndex() : -1;
+}
 
 void SceneManager::LoadNow(int index) {
     if (index < 0 || index >= SceneCount()) {

@@ -40,7 +40,8 @@ void StoredSettings::EnsureLoaded() {
         _ints = std::move(ints);
         _strings = std::move(strings);
     } catch (const std::exception& e) {
-        Log::Error("Stored settings " + _file.string() + " are unreadable (" + e.what() + "); using defaults");
+        Log::Error("Stored settings " + _file.string() + " are unreadable (" + e.what() +
+                   "); using defaults");
         KeepAside(_file);
     }
 }

@@ -49,9 +49,10 @@ std::string DottedFromPretty(std::string_view pretty) {
 
 std::string TypeNameOf(const std::type_info& type) {
     int status = 0;
-    std::unique_ptr<char, void (*)(void*)> demangled(abi::__cxa_demangle(type.name(), nullptr, nullptr, &status),
-                                                     std::free);
-    return Dotted(status == 0 && demangled ? std::string_view(demangled.get()) : std::string_view(type.name()));
+    std::unique_ptr<char, void (*)(void*)> demangled(
+        abi::__cxa_demangle(type.name(), nullptr, nullptr, &status), std::free);
+    return Dotted(status == 0 && demangled ? std::string_view(demangled.get())
+                                           : std::string_view(type.name()));
 }
 
 std::string BareName(std::string_view dottedName) {

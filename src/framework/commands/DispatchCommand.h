@@ -11,7 +11,7 @@ namespace Core::Commands {
 
 template <class T>
 class DispatchCommand : public engine::inject::Command {
-public:
+  public:
     std::shared_ptr<T> Signal;
 
     void Inject(engine::inject::Injector& in) { in.Optional(Signal); }

@@ -9,7 +9,7 @@
 namespace Core::Commands {
 
 class ForceGCCollectCommand : public engine::inject::Command {
-public:
+  public:
     void Execute() override;
 };
 

@@ -12,7 +12,7 @@ namespace Core::Commands {
 
 template <class T>
 class InjectCommand : public engine::inject::Command {
-public:
+  public:
     std::shared_ptr<T> Module;
 
     void Inject(engine::inject::Injector& in) { in(Module); }

@@ -14,7 +14,7 @@
 namespace Core::Commands {
 
 class LogBootSequenceCommand : public engine::inject::Command {
-public:
+  public:
     std::shared_ptr<Installers::BootSequenceManifest> Manifest;
     std::shared_ptr<Installers::NextInstallerCommandSignal> UpdateSignal;
     std::shared_ptr<Installers::PostInstallersSignal> InitializedSignal;

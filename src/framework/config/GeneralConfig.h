@@ -8,7 +8,7 @@
 namespace Core::Config {
 
 class IGeneralConfig {
-public:
+  public:
     virtual ~IGeneralConfig() = default;
     virtual const std::string& FirebaseProjectId() const = 0;
     virtual const std::string& PrivacyPolicyURL() const = 0;

@@ -10,14 +10,14 @@
 namespace Core::Config {
 
 class GeneralConfigInstaller : public Installers::Installer {
-public:
+  public:
     std::shared_ptr<GeneralConfig> _default = std::make_shared<GeneralConfig>();
     std::shared_ptr<GeneralConfig> _android = std::make_shared<GeneralConfig>();
     std::shared_ptr<GeneralConfig> _ios = std::make_shared<GeneralConfig>();
 
     std::optional<Installers::CommandTypes> BootSequenceCommands() const override { return std::nullopt; }
 
-protected:
+  protected:
     void MapInjections() override;
 };
 

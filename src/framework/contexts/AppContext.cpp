@@ -13,7 +13,9 @@ std::optional<engine::inject::CommandType> AppContext::PostInstallCommand() cons
     return engine::inject::CommandType::Of<Commands::LoadNextSceneCommand>();
 }
 
-void AppContext::mapInstallers() { Add<Utilities::UtilitiesPackageInstaller>(10000); }
+void AppContext::mapInstallers() {
+    Add<Utilities::UtilitiesPackageInstaller>(10000);
+}
 
 void AppContext::mapBindings() {
     Mediation().Bind<Loading::LoadingScreenView>().To<Loading::LoadingScreenMediator>();
@@ -37,6 +39,8 @@ void AppRoot::Awake() {
     CreateContext<AppContext>(engine::inject::ContextStartup::ManualLaunch);
 }
 
-void AppRoot::Start() { GetContext()->Launch(); }
+void AppRoot::Start() {
+    GetContext()->Launch();
+}
 
 }  // namespace Core::AppContext

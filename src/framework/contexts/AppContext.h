@@ -10,18 +10,18 @@
 namespace Core::AppContext {
 
 class AppContext : public Installers::InstallerContext {
-public:
+  public:
     using InstallerContext::InstallerContext;
     std::optional<engine::inject::CommandType> PostInstallCommand() const override;
 
-protected:
+  protected:
     void mapBindings() override;
     void mapInstallers() override;
 };
 
 // The root view of the App Context scene.
 class AppRoot : public Installers::InstallerContextView {
-protected:
+  protected:
     void Awake() override;
     void Start() override;
 };

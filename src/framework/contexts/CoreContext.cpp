@@ -36,8 +36,12 @@ void CoreContext::Launch() {
     InstallerContext::Launch();
 }
 
-void CoreRoot::Awake() { CreateContext<CoreContext>(engine::inject::ContextStartup::ManualLaunch); }
+void CoreRoot::Awake() {
+    CreateContext<CoreContext>(engine::inject::ContextStartup::ManualLaunch);
+}
 
-void CoreRoot::Start() { GetContext()->Launch(); }
+void CoreRoot::Start() {
+    GetContext()->Launch();
+}
 
 }  // namespace Core::Contexts

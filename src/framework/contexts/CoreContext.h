@@ -9,19 +9,20 @@
 
 namespace Core::Contexts {
 
-inline constexpr const char* AppContextFirstWarning = "App Context scene must be initialized first! Switching scene...";
+inline constexpr const char* AppContextFirstWarning =
+    "App Context scene must be initialized first! Switching scene...";
 
 class CoreContext : public Installers::InstallerContext {
-public:
+  public:
     using InstallerContext::InstallerContext;
     void Launch() override;
 
-protected:
+  protected:
     void mapBindings() override;
 };
 
 class CoreRoot : public Installers::InstallerContextView {
-protected:
+  protected:
     void Awake() override;
     void Start() override;
 };

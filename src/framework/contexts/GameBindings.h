@@ -14,7 +14,7 @@
 namespace Core::Contexts {
 
 class IGameContextBindings {
-public:
+  public:
     virtual ~IGameContextBindings() = default;
     // The game's models (replacing the previous game scene's) and signals.
     virtual void BindInjections(engine::inject::InjectionBinder& injection) = 0;
@@ -26,12 +26,12 @@ public:
 
 // The engine's game bindings; none until the program installs them.
 class GameContextSetup : public engine::EngineExtension {
-public:
+  public:
     explicit GameContextSetup(engine::Engine&) {}
     void Install(std::shared_ptr<IGameContextBindings> bindings) { _bindings = std::move(bindings); }
     IGameContextBindings* Bindings() const { return _bindings.get(); }
 
-private:
+  private:
     std::shared_ptr<IGameContextBindings> _bindings;
 };
 

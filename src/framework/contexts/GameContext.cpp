@@ -30,8 +30,12 @@ void GameContext::Launch() {
     InstallerContext::Launch();
 }
 
-void GameRoot::Awake() { CreateContext<GameContext>(engine::inject::ContextStartup::ManualLaunch); }
+void GameRoot::Awake() {
+    CreateContext<GameContext>(engine::inject::ContextStartup::ManualLaunch);
+}
 
-void GameRoot::Start() { GetContext()->Launch(); }
+void GameRoot::Start() {
+    GetContext()->Launch();
+}
 
 }  // namespace Core::Contexts

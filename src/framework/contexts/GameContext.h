@@ -9,16 +9,16 @@
 namespace Core::Contexts {
 
 class GameContext : public Installers::InstallerContext {
-public:
+  public:
     using InstallerContext::InstallerContext;
     void Launch() override;
 
-protected:
+  protected:
     void mapBindings() override;
 };
 
 class GameRoot : public Installers::InstallerContextView {
-protected:
+  protected:
     void Awake() override;
     void Start() override;
 };

@@ -15,14 +15,16 @@
 namespace Core::AppContext {
 
 class LazyInjectEngine : public engine::Component {
-public:
+  public:
     // Stores the binder if it is present; an absent one leaves the stored one.
     static void SetInjectionBinder(const std::shared_ptr<engine::inject::InjectionBinder>& binder) {
         if (binder) {
             _injectionBinder = binder;
         }
     }
-    static std::shared_ptr<engine::inject::InjectionBinder> InjectionBinder() { return _injectionBinder.lock(); }
+    static std::shared_ptr<engine::inject::InjectionBinder> InjectionBinder() {
+        return _injectionBinder.lock();
+    }
 
     // An instance of T handed out before, else the binder's (then remembered).
     // With remembered instances but none of T it warns, then asks the binder.
@@ -51,7 +53,7 @@ public:
         return found;
     }
 
-private:
+  private:
     struct Remembered {
         std::type_index type;
         std::weak_ptr<void> instance;

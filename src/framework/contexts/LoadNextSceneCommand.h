@@ -12,7 +12,7 @@
 namespace Core::AppContext::Commands {
 
 class LoadNextSceneCommand : public engine::inject::Command {
-public:
+  public:
     std::shared_ptr<engine::Engine> Engine;
 
     void Inject(engine::inject::Injector& in) { in(Engine); }

@@ -6,11 +6,14 @@ namespace Core::Utilities {
 
 void EngineEventBehavior::Awake() {
     auto& application = GetEngine().Application();
-    _application += application.OnFocus([this](bool hasFocus) { OnApplicationFocusEvent.Dispatch(hasFocus); });
+    _application +=
+        application.OnFocus([this](bool hasFocus) { OnApplicationFocusEvent.Dispatch(hasFocus); });
     _application += application.OnPause([this](bool paused) { OnApplicationPauseEvent.Dispatch(paused); });
     _application += application.OnQuit([this] { OnApplicationQuitEvent.Dispatch(); });
 }
 
-void EngineEventBehavior::OnDestroy() { _application.Clear(); }
+void EngineEventBehavior::OnDestroy() {
+    _application.Clear();
+}
 
 }  // namespace Core::Utilities

@@ -8,16 +8,16 @@
 namespace Core::Utilities {
 
 class EngineEventBehavior : public engine::Component {
-public:
+  public:
     engine::Event<bool> OnApplicationFocusEvent;
     engine::Event<bool> OnApplicationPauseEvent;
     engine::Event<> OnApplicationQuitEvent;
 
-protected:
+  protected:
     void Awake() override;
     void OnDestroy() override;
 
-private:
+  private:
     engine::Connections _application;
 };
 

@@ -1,8 +1,8 @@
 #include "framework/engine_events/EngineEventsProvider.h"
 
 #include "core/Node.h"
-#include "inject/ContextRegistry.h"
 #include "inject/Context.h"
+#include "inject/ContextRegistry.h"
 
 namespace Core::Utilities {
 
@@ -13,7 +13,8 @@ void EngineEventsProvider::PostConstruct() {
     }
     auto& behaviour = first->ContextNode().AddComponent<EngineEventBehavior>();
     _provider = &behaviour;
-    _relays += behaviour.OnApplicationFocusEvent.Connect([this](bool hasFocus) { _focus.Dispatch(hasFocus); });
+    _relays +=
+        behaviour.OnApplicationFocusEvent.Connect([this](bool hasFocus) { _focus.Dispatch(hasFocus); });
     _relays += behaviour.OnApplicationPauseEvent.Connect([this](bool paused) { _pause.Dispatch(paused); });
     _relays += behaviour.OnApplicationQuitEvent.Connect([this] { _quit.Dispatch(); });
 }

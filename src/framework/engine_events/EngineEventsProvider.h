@@ -14,7 +14,7 @@
 namespace Core::Utilities {
 
 class EngineEventsProvider : public IEngineEventsProvider {
-public:
+  public:
     std::shared_ptr<engine::Engine> Engine;
 
     void Inject(engine::inject::Injector& in) { in(Engine); }
@@ -27,7 +27,7 @@ public:
 
     bool IsAttached() const { return _provider.IsValid(); }
 
-private:
+  private:
     engine::Handle<EngineEventBehavior> _provider;
     engine::Connections _relays;
     engine::Event<bool> _focus;

@@ -10,10 +10,12 @@
 namespace Core::Utilities {
 
 class IEngineEventsProvider {
-public:
+  public:
     virtual ~IEngineEventsProvider() = default;
-    [[nodiscard]] virtual engine::Connection OnApplicationFocusEvent(std::function<void(bool hasFocus)> listener) = 0;
-    [[nodiscard]] virtual engine::Connection OnApplicationPauseEvent(std::function<void(bool pauseStatus)> listener) = 0;
+    [[nodiscard]] virtual engine::Connection OnApplicationFocusEvent(
+        std::function<void(bool hasFocus)> listener) = 0;
+    [[nodiscard]] virtual engine::Connection OnApplicationPauseEvent(
+        std::function<void(bool pauseStatus)> listener) = 0;
     [[nodiscard]] virtual engine::Connection OnApplicationQuitEvent(std::function<void()> listener) = 0;
 };
 

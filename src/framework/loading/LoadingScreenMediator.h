@@ -14,7 +14,7 @@
 namespace Core::AppContext::Loading {
 
 class LoadingScreenMediator : public engine::inject::Mediator {
-public:
+  public:
     engine::Handle<LoadingScreenView> View;
     std::shared_ptr<Installers::PostInstallersSignal> HideSignal;
     std::shared_ptr<Installers::NextInstallerCommandSignal> UpdateSignal;
@@ -23,7 +23,7 @@ public:
     void Inject(engine::inject::Injector& in) { in(View, HideSignal, UpdateSignal, InitializeSignal); }
     void OnRegister() override;
 
-private:
+  private:
     void HideLoadingScreen();
 
     engine::Connection _hide;

@@ -44,7 +44,8 @@ void LoadingScreenView::MoveSlider(const engine::Handle<engine::Slider>& handle,
         return;
     }
     engine::tween::To(
-        *slider, [slider] { return slider->Value(); }, [slider](float v) { slider->SetValue(v); }, value, seconds);
+        *slider, [slider] { return slider->Value(); }, [slider](float v) { slider->SetValue(v); }, value,
+        seconds);
 }
 
 void LoadingScreenView::UpdateBar(int cursor) {
@@ -53,8 +54,8 @@ void LoadingScreenView::UpdateBar(int cursor) {
 }
 
 void LoadingScreenView::HideLoadingScreen() {
-    for (const auto& [handle, seconds] :
-         {std::pair{_loadingProgress, _loadingProgressTime}, std::pair{_animateProgress, _animateProgressTime}}) {
+    for (const auto& [handle, seconds] : {std::pair{_loadingProgress, _loadingProgressTime},
+                                          std::pair{_animateProgress, _animateProgressTime}}) {
         if (engine::Slider* slider = handle.Get()) {
             MoveSlider(handle, slider->MaxValue(), seconds);
         }

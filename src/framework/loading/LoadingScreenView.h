@@ -14,7 +14,7 @@
 namespace Core::AppContext::Loading {
 
 class LoadingScreenView : public engine::inject::View {
-public:
+  public:
     bool LoadOnStart = true;
     engine::Handle<engine::CanvasGroup> _canvasGroup;
     std::vector<engine::Handle<engine::Image>> _iconImages;
@@ -28,10 +28,10 @@ public:
     // Fills the bars, fades out after 0.5 s over 1.25 s, then destroys the screen.
     void HideLoadingScreen();
 
-protected:
+  protected:
     void Awake() override;
 
-private:
+  private:
     void MoveSlider(const engine::Handle<engine::Slider>& slider, float value, float seconds);
 };
 

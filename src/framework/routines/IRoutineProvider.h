@@ -6,7 +6,7 @@
 namespace Core::Utilities {
 
 class IRoutineProvider {
-public:
+  public:
     virtual ~IRoutineProvider() = default;
     virtual engine::RoutineHandle StartRoutine(engine::Routine routine) = 0;
     virtual void StopRoutine(engine::RoutineHandle handle) = 0;

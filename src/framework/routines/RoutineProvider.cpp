@@ -29,7 +29,9 @@ engine::RoutineHandle RoutineProvider::StartRoutine(engine::Routine routine) {
     return Engine->Routines().Start(std::move(routine), this);
 }
 
-void RoutineProvider::StopRoutine(engine::RoutineHandle handle) { Engine->Routines().Stop(handle); }
+void RoutineProvider::StopRoutine(engine::RoutineHandle handle) {
+    Engine->Routines().Stop(handle);
+}
 
 void RoutineProvider::StopAllRoutines() {
     if (auto* provider = _provider.Get()) {

@@ -18,7 +18,7 @@ namespace Core::Utilities {
 class RoutineProviderBehaviour : public engine::Component {};
 
 class RoutineProvider : public IRoutineProvider {
-public:
+  public:
     std::shared_ptr<engine::Engine> Engine;
 
     void Inject(engine::inject::Injector& in) { in(Engine); }
@@ -31,7 +31,7 @@ public:
 
     bool IsAttached() const { return _provider.IsValid(); }
 
-private:
+  private:
     engine::Handle<RoutineProviderBehaviour> _provider;
 };
 

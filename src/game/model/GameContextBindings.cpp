@@ -34,7 +34,7 @@ void GameContextBindings::BindStartCommands(engine::inject::CommandBinding& star
 
 // The economy has no commands or mediators of its own; the world and the
 // interface bind theirs here.
-void GameContextBindings::BindCommandsAndMediators(engine::inject::CommandBinder&, engine::inject::MediationBinder&) {
-}
+void GameContextBindings::BindCommandsAndMediators(engine::inject::CommandBinder&,
+                                                   engine::inject::MediationBinder&) {}
 
 }  // namespace Game

@@ -8,7 +8,7 @@
 namespace Game {
 
 class GameContextBindings : public Core::Contexts::IGameContextBindings {
-public:
+  public:
     void BindInjections(engine::inject::InjectionBinder& injection) override;
     void BindStartCommands(engine::inject::CommandBinding& start) override;
     void BindCommandsAndMediators(engine::inject::CommandBinder& commands,

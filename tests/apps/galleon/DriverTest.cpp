@@ -57,8 +57,11 @@ TEST_F(DriverTest, BadInput_GetsAnErrorAndTheSessionGoesOn) {
 TEST(GalleonOptionsTest, BadOptions_PrintUsageAndExitTwo_SecondsRunExitsZero) {
     testing_support::TempFolder data;
     std::string err;
-    for (const std::vector<std::string>& bad :
-         {std::vector<std::string>{"--bogus"}, {"--seconds"}, {"--seconds", "-1"}, {"--scene", "x"}, {"--scene", "11"}}) {
+    for (const std::vector<std::string>& bad : {std::vector<std::string>{"--bogus"},
+                                                {"--seconds"},
+                                                {"--seconds", "-1"},
+                                                {"--scene", "x"},
+                                                {"--scene", "11"}}) {
         EXPECT_EQ(RunGalleon(bad, &err), 2) << bad[0];
         EXPECT_NE(err.find("usage: galleon"), std::string::npos);
     }

@@ -85,7 +85,9 @@ std::string GalleonProcess::SendRaw(const std::string& line) {
     return ReadLine();
 }
 
-nlohmann::json GalleonProcess::Send(const nlohmann::json& command) { return nlohmann::json::parse(SendRaw(command.dump())); }
+nlohmann::json GalleonProcess::Send(const nlohmann::json& command) {
+    return nlohmann::json::parse(SendRaw(command.dump()));
+}
 
 void GalleonProcess::Write(const std::string& text) {
     if (write(_in, text.data(), text.size()) != static_cast<ssize_t>(text.size())) {

@@ -10,7 +10,7 @@
 #include <nlohmann/json.hpp>
 
 class GalleonProcess {
-public:
+  public:
     explicit GalleonProcess(std::vector<std::string> args);
     ~GalleonProcess();
     GalleonProcess(const GalleonProcess&) = delete;
@@ -27,7 +27,7 @@ public:
     // What was written to standard output and not read as an answer.
     const std::string& Stdout() const { return _buffer; }
 
-private:
+  private:
     std::string ReadLine();
 
     pid_t _pid = -1;

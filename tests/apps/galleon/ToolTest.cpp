@@ -45,7 +45,8 @@ TEST(WindowsJsonToolTest, PrintsTheShippedRegistryFile) {
     ASSERT_EQ(tool.Wait(), 0) << tool.Stderr();
     std::ifstream shipped(std::string(GALLEON_ASSETS_DIR) + "/Assets/KeaCore/WindowsPackage/windows.json");
     std::string text((std::istreambuf_iterator<char>(shipped)), {});
-    EXPECT_EQ(tool.Stdout(), text) << "regenerate it with: galleon tool windows-json > assets/Assets/KeaCore/WindowsPackage/windows.json";
+    EXPECT_EQ(tool.Stdout(), text) << "regenerate it with: galleon tool windows-json > "
+                                      "assets/Assets/KeaCore/WindowsPackage/windows.json";
 }
 
 }  // namespace

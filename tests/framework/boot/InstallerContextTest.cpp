@@ -23,7 +23,7 @@ struct Journal {
 };
 
 class FirstCommand : public engine::inject::Command {
-public:
+  public:
     std::shared_ptr<Journal> journal;
     void Inject(engine::inject::Injector& in) { in(journal); }
     void Execute() override { journal->entries.push_back("first"); }
@@ -31,7 +31,7 @@ public:
 
 // Finishes later: when the test fires its release.
 class SlowCommand : public engine::inject::Command {
-public:
+  public:
     static inline std::function<void()> release;
     std::shared_ptr<Journal> journal;
     void Inject(engine::inject::Injector& in) { in(journal); }
@@ -43,7 +43,7 @@ public:
 };
 
 class PostCommand : public engine::inject::Command {
-public:
+  public:
     std::shared_ptr<Journal> journal;
     void Inject(engine::inject::Injector& in) { in(journal); }
     void Execute() override { journal->entries.push_back("post"); }
@@ -51,18 +51,18 @@ public:
 
 // An authored installer that records when it installs.
 class RecordingInstaller : public Installer {
-public:
+  public:
     std::string name;
     CommandTypes commands;
     std::shared_ptr<Journal> journal;
     std::optional<CommandTypes> BootSequenceCommands() const override { return commands; }
 
-protected:
+  protected:
     void MapInjections() override { journal->entries.push_back("install " + name); }
 };
 
 class PlainInstaller : public IInstaller {
-public:
+  public:
     int Priority() const override { return 0; }
     void SetPriority(int) override {}
     bool OverridePriority() const override { return false; }
@@ -75,7 +75,7 @@ public:
 };
 
 class BrokenInstaller : public PlainInstaller {
-public:
+  public:
     BrokenInstaller() { throw std::runtime_error("no config"); }
 };
 
@@ -86,12 +86,12 @@ struct TestSetup {
 };
 
 class TestContext : public InstallerContext {
-public:
+  public:
     TestContext(engine::inject::ContextView& view, TestSetup& setup)
         : InstallerContext(view, engine::inject::ContextStartup::ManualLaunch), _setup(setup) {}
     std::optional<CommandType> PostInstallCommand() const override { return _setup.post; }
 
-protected:
+  protected:
     void mapInstallers() override {
         Injection().Bind<Journal>().ToValue(_setup.journal);
         if (_setup.addFromCode) {
@@ -101,15 +101,15 @@ protected:
         }
     }
 
-private:
+  private:
     TestSetup& _setup;
 };
 
 class TestRoot : public InstallerContextView {
-public:
+  public:
     TestSetup* setup = nullptr;
 
-protected:
+  protected:
     void Awake() override { CreateContext<TestContext>(*setup); }
 };
 
@@ -144,10 +144,13 @@ struct InstallerContextTest : ::testing::Test {
                 view.Installers.emplace_back(&installer);
             }
         });
-        auto& context = static_cast<InstallerContext&>(*engine->Scenes().ActiveScene()->Roots()[0]->GetComponent<TestRoot>()->GetContext());
+        auto& context = static_cast<InstallerContext&>(
+            *engine->Scenes().ActiveScene()->Roots()[0]->GetComponent<TestRoot>()->GetContext());
         auto& injection = context.Injection();
-        connections += injection.Get<NextInstallerCommandSignal>()->AddListener([this](int v) { progress.push_back(v); });
-        connections += injection.Get<PreInstallersSignal>()->AddListener([this](int c) { preCounts.push_back(c); });
+        connections += injection.Get<NextInstallerCommandSignal>()->AddListener(
+            [this](int v) { progress.push_back(v); });
+        connections +=
+            injection.Get<PreInstallersSignal>()->AddListener([this](int c) { preCounts.push_back(c); });
         connections += injection.Get<PostInstallersSignal>()->AddListener([this] { ++postCount; });
         return context;
     }
@@ -160,7 +163,8 @@ TEST_F(InstallerContextTest, NoInstallersNoPostCommand_OneLoggingStepThenCollect
     EXPECT_EQ(preCounts, (std::vector<int>{0}));
     EXPECT_EQ(progress, (std::vector<int>{0}));
     EXPECT_EQ(postCount, 1);
-    EXPECT_EQ(log.Texts(), (std::vector<std::string>{"[CONTEXT] PreExecuted time  - 0ms", "[CONTEXT] Launch time  - 0ms"}));
+    EXPECT_EQ(log.Texts(), (std::vector<std::string>{"[CONTEXT] PreExecuted time  - 0ms",
+                                                     "[CONTEXT] Launch time  - 0ms"}));
     EXPECT_EQ(context.Manifest().Cursor(), 1);
 }
 
@@ -178,8 +182,8 @@ TEST_F(InstallerContextTest, OnlyPostInstallCommand_CountsOne_ProgressZeroThenOn
 TEST_F(InstallerContextTest, ListedInstallers_InstallInListOrder_CodeAddedFirst_OverrideZeroLast) {
     setup.addFromCode = true;
     Boot({{"A", {}}, {"Zero", {}, true, 0}, {"B", {}}, {"C", {}}});
-    EXPECT_EQ(setup.journal->entries,
-              (std::vector<std::string>{"install plain", "install A", "install B", "install C", "install Zero"}));
+    EXPECT_EQ(setup.journal->entries, (std::vector<std::string>{"install plain", "install A", "install B",
+                                                                "install C", "install Zero"}));
     EXPECT_TRUE(log.Contains("[CONTEXT::Binding] boot_test.PlainInstaller"));
     EXPECT_TRUE(log.Contains("[CONTEXT::Binding] A (boot_test.RecordingInstaller)"));
     EXPECT_TRUE(log.Contains("Installer boot_test.BrokenInstaller wasn't added. no config"));
@@ -188,8 +192,9 @@ TEST_F(InstallerContextTest, ListedInstallers_InstallInListOrder_CodeAddedFirst_
 
 TEST_F(InstallerContextTest, RetainedCommandHoldsSequence_TimesIncludeTheWait_SameTypeTwiceAnnouncedTwice) {
     setup.post = CommandType::Of<PostCommand>();
-    InstallerContext& context = Boot({{"Package", {CommandType::Of<FirstCommand>(), CommandType::Of<SlowCommand>(),
-                                                   CommandType::Of<FirstCommand>()}}});
+    InstallerContext& context = Boot({{"Package",
+                                       {CommandType::Of<FirstCommand>(), CommandType::Of<SlowCommand>(),
+                                        CommandType::Of<FirstCommand>()}}});
     log.Clear();
     context.Launch();
     EXPECT_EQ(preCounts, (std::vector<int>{4}));
@@ -198,7 +203,8 @@ TEST_F(InstallerContextTest, RetainedCommandHoldsSequence_TimesIncludeTheWait_Sa
 
     engine->StepFrames(30);  // half a second on the manual clock
     SlowCommand::release();
-    EXPECT_EQ(setup.journal->entries, (std::vector<std::string>{"install Package", "first", "slow", "first", "post"}));
+    EXPECT_EQ(setup.journal->entries,
+              (std::vector<std::string>{"install Package", "first", "slow", "first", "post"}));
     EXPECT_EQ(progress, (std::vector<int>{0, 1, 2, 3, 4}));
     EXPECT_EQ(postCount, 1);
     EXPECT_EQ(log.Texts(), (std::vector<std::string>{
@@ -224,8 +230,9 @@ class PingSignal : public engine::inject::Signal<> {};
 
 TEST_F(InstallerContextTest, InjectAndDispatchCommands_ActAtTheirPlaceInTheSequence) {
     Started::made = 0;
-    InstallerContext& context = Boot({{"Package", {CommandType::Of<Core::Commands::InjectCommand<Started>>(),
-                                                   CommandType::Of<Core::Commands::DispatchCommand<PingSignal>>()}}});
+    InstallerContext& context = Boot({{"Package",
+                                       {CommandType::Of<Core::Commands::InjectCommand<Started>>(),
+                                        CommandType::Of<Core::Commands::DispatchCommand<PingSignal>>()}}});
     context.Injection().Bind<Started>().AsSingle();
     context.Injection().Bind<PingSignal>().AsSingle();
     int pings = 0;

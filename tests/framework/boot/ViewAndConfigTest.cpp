@@ -17,19 +17,19 @@ struct StateModel : Core::IContextStateModel {
 };
 
 class WaitingView : public Core::ExtendedView<StateModel> {
-public:
+  public:
     int starts = 0;
 
-protected:
+  protected:
     void ExtendedStart() override { ++starts; }
 };
 
 class Context : public Core::Installers::InstallerContext {
-public:
+  public:
     explicit Context(engine::inject::ContextView& view)
         : InstallerContext(view, engine::inject::ContextStartup::ManualLaunch) {}
 
-protected:
+  protected:
     void mapBindings() override {
         Injection().Bind<StateModel>().AsSingle();
         InstallerContext::mapBindings();
@@ -37,7 +37,7 @@ protected:
 };
 
 class Root : public Core::Installers::InstallerContextView {
-protected:
+  protected:
     void Awake() override { CreateContext<Context>(); }
 };
 
@@ -74,7 +74,8 @@ TEST_F(FrameworkPiecesTest, ExtendedView_WaitsForTheStateModelWithoutBlocking_Th
 }
 
 TEST_F(FrameworkPiecesTest, GeneralConfigInstaller_BindsTheAndroidRecord) {
-    EXPECT_EQ(Injection().Get<Core::Config::IGeneralConfig>()->PrivacyPolicyURL(), "https://example.org/android");
+    EXPECT_EQ(Injection().Get<Core::Config::IGeneralConfig>()->PrivacyPolicyURL(),
+              "https://example.org/android");
 }
 
 TEST_F(FrameworkPiecesTest, LazyInjectEngine_HandsOutFromTheStoredBinder_AndForgetsAGoneOne) {

@@ -9,7 +9,7 @@
 namespace bench_support {
 
 class BenchFolder {
-public:
+  public:
     BenchFolder()
         : _path(std::filesystem::temp_directory_path() / ("galleon-bench-" + std::to_string(::getpid()))) {
         std::filesystem::create_directories(_path);
@@ -22,7 +22,7 @@ public:
     BenchFolder& operator=(const BenchFolder&) = delete;
     const std::filesystem::path& Path() const { return _path; }
 
-private:
+  private:
     std::filesystem::path _path;
 };
 

@@ -55,7 +55,7 @@ bool Set(const char* name) {
     return value != nullptr && *value != '\0';
 }
 
-bool StartVideo(std::string& reason) {
+bool StartVideoOnce(std::string& reason) {
     // Without either variable SDL would only find drivers that show nothing
     // (after the Wayland library complains on standard error).
     if (!Set("DISPLAY") && !Set("WAYLAND_DISPLAY") && !Set("SDL_VIDEODRIVER")) {
@@ -81,6 +81,24 @@ bool StartVideo(std::string& reason) {
         return false;
     }
     return true;
+}
+
+// A display server that is busy (a loaded machine, a server just started)
+// may refuse the first connection: try a few times before running without.
+bool StartVideo(std::string& reason) {
+    constexpr int Attempts = 5;
+    for (int attempt = 1; attempt <= Attempts; ++attempt) {
+        if (StartVideoOnce(reason)) {
+            return true;
+        }
+        if (!Set("DISPLAY") && !Set("WAYLAND_DISPLAY")) {
+            return false;  // nothing to wait for
+        }
+        if (attempt < Attempts) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        }
+    }
+    return false;
 }
 
 }  // namespace

@@ -7,7 +7,7 @@
 namespace engine {
 
 class ApplicationEvents {
-public:
+  public:
     Connection OnFocus(std::function<void(bool)> listener) { return _focus.Connect(std::move(listener)); }
     Connection OnPause(std::function<void(bool)> listener) { return _pause.Connect(std::move(listener)); }
     Connection OnQuit(std::function<void()> listener) { return _quit.Connect(std::move(listener)); }
@@ -25,7 +25,7 @@ public:
     bool HasFocus() const { return _hasFocus; }
     bool Paused() const { return _paused; }
 
-private:
+  private:
     Event<bool> _focus;
     Event<bool> _pause;
     Event<> _quit;

@@ -7,7 +7,7 @@
 namespace engine {
 
 class IClock {
-public:
+  public:
     virtual ~IClock() = default;
     // Seconds since the previous call (the first call: since construction).
     virtual double NextFrameDelta() = 0;
@@ -16,8 +16,9 @@ public:
 };
 
 class ManualClock final : public IClock {
-public:
-    explicit ManualClock(int stepsPerSecond = 60) : _stepsPerSecond(stepsPerSecond), _step(1.0 / stepsPerSecond) {}
+  public:
+    explicit ManualClock(int stepsPerSecond = 60)
+        : _stepsPerSecond(stepsPerSecond), _step(1.0 / stepsPerSecond) {}
     double NextFrameDelta() override {
         ++_steps;
         return _step;
@@ -26,14 +27,14 @@ public:
     double Now() const override { return static_cast<double>(_steps) / _stepsPerSecond; }
     double Step() const { return _step; }
 
-private:
+  private:
     int _stepsPerSecond;
     double _step;
     long long _steps = 0;
 };
 
 class RealClock final : public IClock {
-public:
+  public:
     RealClock() : _start(std::chrono::steady_clock::now()), _last(_start) {}
     double NextFrameDelta() override {
         auto now = std::chrono::steady_clock::now();
@@ -45,7 +46,7 @@ public:
         return std::chrono::duration<double>(std::chrono::steady_clock::now() - _start).count();
     }
 
-private:
+  private:
     std::chrono::steady_clock::time_point _start;
     std::chrono::steady_clock::time_point _last;
 };

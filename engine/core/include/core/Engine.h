@@ -41,20 +41,20 @@ class Node;
 enum class FramePhase { Input, Tweens, Draw };
 
 struct EngineOptions {
-    std::unique_ptr<IClock> clock;            // default: a manual clock at 60 steps a second
-    std::filesystem::path persistentFolder;   // default: the user's data folder
-    std::filesystem::path resourceRoot;       // default: none (only code templates)
-    uint32_t seed = 0;                        // random source
+    std::unique_ptr<IClock> clock;           // default: a manual clock at 60 steps a second
+    std::filesystem::path persistentFolder;  // default: the user's data folder
+    std::filesystem::path resourceRoot;      // default: none (only code templates)
+    uint32_t seed = 0;                       // random source
 };
 
 // A per-engine service made on first use (input state, tweens, event system).
 class EngineExtension {
-public:
+  public:
     virtual ~EngineExtension() = default;
 };
 
 class Engine {
-public:
+  public:
     explicit Engine(EngineOptions options = {});
     ~Engine();
     Engine(const Engine&) = delete;
@@ -117,7 +117,7 @@ public:
     void Quit();
     bool QuitRequested() const { return _quitRequested; }
 
-private:
+  private:
     friend class Component;
     friend class Node;
     friend class Lifecycle;
@@ -148,7 +148,7 @@ private:
     bool _quitRequested = false;
     int _targetFrameRate = -1;
     int _sleepTimeout = -2;  // the platform's system setting
-    SceneManager _scenes;  // last: scenes go before the services they use
+    SceneManager _scenes;    // last: scenes go before the services they use
 };
 
 }  // namespace engine

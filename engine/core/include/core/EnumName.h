@@ -48,8 +48,7 @@ inline constexpr auto EnumNames =
 }  // namespace detail
 
 template <class E>
-    requires std::is_enum_v<E>
-std::string EnumName(E value) {
+requires std::is_enum_v<E> std::string EnumName(E value) {
     const auto number = static_cast<long long>(value);
     if (number >= EnumRange<E>::min && number <= EnumRange<E>::max) {
         std::string_view name = detail::EnumNames<E>[static_cast<size_t>(number - EnumRange<E>::min)];
@@ -61,8 +60,7 @@ std::string EnumName(E value) {
 }
 
 template <class E>
-    requires std::is_enum_v<E>
-std::optional<E> EnumFromName(std::string_view name) {
+requires std::is_enum_v<E> std::optional<E> EnumFromName(std::string_view name) {
     const auto& names = detail::EnumNames<E>;
     for (size_t i = 0; i < names.size(); ++i) {
         if (!names[i].empty() && names[i] == name) {

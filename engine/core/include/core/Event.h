@@ -22,7 +22,7 @@ struct SlotState {
 }  // namespace detail
 
 class [[nodiscard]] Connection {
-public:
+  public:
     Connection() = default;
     explicit Connection(std::weak_ptr<detail::SlotState> slot) : _slot(std::move(slot)) {}
     ~Connection() { Disconnect(); }
@@ -48,13 +48,13 @@ public:
         return slot && slot->connected;
     }
 
-private:
+  private:
     std::weak_ptr<detail::SlotState> _slot;
 };
 
 // A bag of connections for owners that subscribe to many things.
 class Connections {
-public:
+  public:
     void Add(Connection connection) { _connections.push_back(std::move(connection)); }
     Connections& operator+=(Connection connection) {
         Add(std::move(connection));
@@ -63,13 +63,13 @@ public:
     void Clear() { _connections.clear(); }
     size_t Size() const { return _connections.size(); }
 
-private:
+  private:
     std::vector<Connection> _connections;
 };
 
 template <class... Args>
 class Event {
-public:
+  public:
     using Listener = std::function<void(Args...)>;
 
     Event() = default;
@@ -119,7 +119,7 @@ public:
         return n;
     }
 
-private:
+  private:
     struct Slot : detail::SlotState {
         Listener listener;
         bool once = false;
@@ -133,7 +133,8 @@ private:
         slot->listener = std::move(listener);
         slot->once = once;
         _slots.push_back(slot);
-        return Connection(std::weak_ptr<detail::SlotState>(std::static_pointer_cast<detail::SlotState>(slot)));
+        return Connection(
+            std::weak_ptr<detail::SlotState>(std::static_pointer_cast<detail::SlotState>(slot)));
     }
 
     void Compact() {

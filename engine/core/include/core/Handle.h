@@ -10,7 +10,7 @@ namespace engine {
 
 // Base of everything a handle can name. The token dies with the object.
 class Object {
-public:
+  public:
     Object() : _token(std::make_shared<char>(0)) {}
     virtual ~Object() = default;
     Object(const Object&) = delete;
@@ -19,10 +19,10 @@ public:
     // Set when Destroy was asked; the object is freed at the end of the frame.
     bool IsDestroying() const { return _destroying; }
 
-protected:
+  protected:
     void MarkDestroying() { _destroying = true; }
 
-private:
+  private:
     template <class T>
     friend class Handle;
     std::shared_ptr<char> _token;
@@ -31,7 +31,7 @@ private:
 
 template <class T>
 class Handle {
-public:
+  public:
     Handle() = default;
     Handle(std::nullptr_t) {}
     Handle(T* object) {  // NOLINT(google-explicit-constructor): a handle is made from what it names
@@ -42,8 +42,8 @@ public:
     }
     Handle(T& object) : Handle(&object) {}  // NOLINT(google-explicit-constructor)
     template <class U>
-        requires std::is_convertible_v<U*, T*>
-    Handle(const Handle<U>& other) : Handle(other.Get()) {}  // NOLINT(google-explicit-constructor)
+    requires std::is_convertible_v<U*, T*> Handle(const Handle<U>& other)
+        : Handle(other.Get()) {}  // NOLINT(google-explicit-constructor)
 
     T* Get() const { return _token.expired() ? nullptr : _object; }
     bool IsValid() const { return !_token.expired(); }
@@ -59,7 +59,7 @@ public:
     friend bool operator==(const Handle& a, const Handle& b) { return a._object == b._object; }
     friend bool operator==(const Handle& a, const T* b) { return a.Get() == b; }
 
-private:
+  private:
     T* _object = nullptr;
     std::weak_ptr<char> _token;
 };

@@ -18,7 +18,7 @@ struct LogLine {
 std::string_view LogLevelName(LogLevel level);  // "info", "warning", "error"
 
 class ILogSink {
-public:
+  public:
     virtual ~ILogSink() = default;
     virtual void Write(const LogLine& line) = 0;
 };
@@ -41,7 +41,7 @@ void UnmuteStandardError();
 // Collects every line written while it lives. By default it also mutes the
 // standard-error sink so test output stays readable.
 class CaptureLog final : public ILogSink {
-public:
+  public:
     explicit CaptureLog(bool muteStandardError = true);
     ~CaptureLog() override;
     CaptureLog(const CaptureLog&) = delete;
@@ -52,13 +52,13 @@ public:
     const std::vector<LogLine>& Lines() const { return _lines; }
     std::vector<std::string> Texts() const;
     std::vector<std::string> Texts(LogLevel level) const;
-    bool Contains(std::string_view text) const;  // some line equals text
+    bool Contains(std::string_view text) const;      // some line equals text
     bool ContainsPart(std::string_view part) const;  // some line contains part
     // Lines since the previous call of TakeNew.
     std::vector<LogLine> TakeNew();
     void Clear();
 
-private:
+  private:
     std::vector<LogLine> _lines;
     size_t _taken = 0;
     bool _muted;

@@ -21,7 +21,7 @@ class Scene;
 class Engine;
 
 class Node final : public Object {
-public:
+  public:
     explicit Node(std::string name);
     ~Node() override;
 
@@ -132,7 +132,7 @@ public:
     // Moves this root node to the scene that survives scene loads.
     void KeepAcrossScenes();
 
-private:
+  private:
     friend class Scene;
     friend class Engine;
     friend class Lifecycle;

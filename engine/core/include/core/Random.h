@@ -7,7 +7,7 @@
 namespace engine {
 
 class Random {
-public:
+  public:
     explicit Random(uint32_t seed = 0) { Seed(seed); }
     void Seed(uint32_t seed);
 
@@ -19,7 +19,7 @@ public:
     float Value();
     uint32_t NextBits();
 
-private:
+  private:
     uint64_t _state = 0;
 };
 

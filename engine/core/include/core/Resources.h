@@ -24,7 +24,7 @@ struct DataAsset {
 };
 
 class Resources {
-public:
+  public:
     explicit Resources(std::filesystem::path root = {});
 
     const std::filesystem::path& Root() const { return _root; }
@@ -39,7 +39,7 @@ public:
     // (path, template) pairs under the folder, sorted by path.
     std::vector<std::pair<std::string, const Template*>> LoadAllTemplates(std::string_view folder) const;
 
-private:
+  private:
     std::filesystem::path _root;
     std::map<std::string, Template, std::less<>> _templates;
 };

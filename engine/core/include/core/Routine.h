@@ -37,7 +37,7 @@ struct WaitUntil {
 class RoutineRunner;
 
 class Routine {
-public:
+  public:
     struct promise_type;
     using Handle = std::coroutine_handle<promise_type>;
 
@@ -48,7 +48,7 @@ public:
         double until = 0;
         int64_t frame = 0;
         std::function<bool()> condition;
-        Handle child;                      // a nested routine being awaited
+        Handle child;                           // a nested routine being awaited
         const RoutineRunner* runner = nullptr;  // set while running, to read the clocks
         std::exception_ptr error;
 
@@ -83,7 +83,7 @@ public:
     bool Done() const { return !_handle || _handle.done(); }
     Handle Release() { return std::exchange(_handle, {}); }
 
-private:
+  private:
     void Reset() {
         if (_handle) {
             _handle.destroy();

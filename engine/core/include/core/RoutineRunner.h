@@ -13,7 +13,7 @@ namespace engine {
 struct Time;
 
 class RoutineRunner {
-public:
+  public:
     explicit RoutineRunner(const Time& time);
     ~RoutineRunner();
     RoutineRunner(const RoutineRunner&) = delete;
@@ -34,7 +34,7 @@ public:
     double RealTime() const;
     int64_t Frame() const;
 
-private:
+  private:
     struct Entry {
         Routine::Handle handle;
         uint64_t id;

@@ -13,7 +13,7 @@ class Node;
 class Template;
 
 class Scene {
-public:
+  public:
     Scene(Engine& engine, std::string name, int buildIndex);
     ~Scene();
     Scene(const Scene&) = delete;
@@ -33,7 +33,7 @@ public:
     // in this scene); the created steps run when the result is active.
     Node& Instantiate(const Template& source, Node* parent = nullptr, bool active = true);
 
-private:
+  private:
     friend class Engine;
     friend class Node;
     friend class SceneManager;

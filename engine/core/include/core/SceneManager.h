@@ -24,11 +24,11 @@ struct SceneDefinition {
 };
 
 class AsyncSceneLoad {
-public:
+  public:
     bool IsDone() const { return _done; }
     float Progress() const { return _done ? 1.0f : 0.9f * _progress; }
 
-private:
+  private:
     friend class SceneManager;
     bool _done = false;
     float _progress = 0;
@@ -36,7 +36,7 @@ private:
 };
 
 class SceneManager {
-public:
+  public:
     explicit SceneManager(Engine& engine);
     ~SceneManager();
 
@@ -61,7 +61,7 @@ public:
     // Unloads everything (the engine's shutdown).
     void UnloadAll();
 
-private:
+  private:
     void Replace(int index);
 
     Engine& _engine;

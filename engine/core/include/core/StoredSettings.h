@@ -11,7 +11,7 @@
 namespace engine {
 
 class StoredSettings {
-public:
+  public:
     // The file is read lazily on first access, so the folder need not exist yet.
     explicit StoredSettings(std::filesystem::path file);
 
@@ -27,7 +27,7 @@ public:
 
     const std::filesystem::path& File() const { return _file; }
 
-private:
+  private:
     void EnsureLoaded();
 
     std::filesystem::path _file;

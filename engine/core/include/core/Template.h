@@ -15,7 +15,7 @@ namespace engine {
 class Node;
 
 class Template {
-public:
+  public:
     using Builder = std::function<void(Node& root)>;
 
     Template() = default;
@@ -36,7 +36,7 @@ public:
         return it == _meta.end() ? nullptr : std::any_cast<T>(&it->second);
     }
 
-private:
+  private:
     std::string _name;
     Builder _build;
     std::unordered_map<std::type_index, std::any> _meta;

@@ -11,7 +11,7 @@
 namespace Game {
 
 class InitializeBalanceCommand : public engine::inject::Command {
-public:
+  public:
     std::shared_ptr<Game::BalanceModel> BalanceModel;
 
     void Inject(engine::inject::Injector& in) { in(BalanceModel); }

@@ -10,7 +10,7 @@
 namespace Game {
 
 class InitializeGameDataCommand : public engine::inject::Command {
-public:
+  public:
     std::shared_ptr<GameDataModel> GDModel;
 
     void Inject(engine::inject::Injector& in) { in(GDModel); }

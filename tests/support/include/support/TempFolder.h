@@ -6,7 +6,7 @@
 namespace testing_support {
 
 class TempFolder {
-public:
+  public:
     TempFolder();
     ~TempFolder();
     TempFolder(const TempFolder&) = delete;
@@ -14,7 +14,7 @@ public:
     const std::filesystem::path& Path() const { return _path; }
     std::filesystem::path operator/(const std::filesystem::path& child) const { return _path / child; }
 
-private:
+  private:
     std::filesystem::path _path;
 };
 

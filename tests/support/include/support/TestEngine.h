@@ -10,7 +10,7 @@
 namespace testing_support {
 
 class TestEngine {
-public:
+  public:
     explicit TestEngine(std::filesystem::path resourceRoot = {}, uint32_t seed = 1);
     engine::Engine& operator*() { return *_engine; }
     engine::Engine* operator->() { return _engine.get(); }
@@ -19,7 +19,7 @@ public:
     // A scene 0 built by the given function, loaded at once.
     engine::Scene& LoadScene(std::function<void(engine::Scene&)> build);
 
-private:
+  private:
     TempFolder _folder;
     std::unique_ptr<engine::Engine> _engine;
 };
