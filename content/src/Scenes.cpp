@@ -1,6 +1,8 @@
 #include "content/Scenes.h"
 
 #include "WindowsPackage/impl/WindowsPackageInstaller.h"
+#include "camera/IdleCameraInstaller.h"
+#include "camera/IdleCameraRig.h"
 #include "content/LoadingScreen.h"
 #include "core/Node.h"
 #include "core/Scene.h"
@@ -8,6 +10,8 @@
 #include "framework/contexts/CoreContext.h"
 #include "framework/contexts/GameContext.h"
 #include "framework/save/SavePackageInstaller.h"
+#include "input/EventCatcherInstaller.h"
+#include "input/PlayAreaCatcher.h"
 #include "publisher/service/BundleModuleTypes.h"
 #include "publisher/service/SDKBundlePackageInstaller.h"
 
@@ -38,7 +42,16 @@ void BuildCoreScene(engine::Scene& scene) {
 }
 
 void BuildGameScene(engine::Scene& scene) {
-    scene.CreateRoot("GameRoot").AddComponent<Core::Contexts::GameRoot>();
+    engine::Node& root = scene.CreateRoot("GameRoot");
+    auto& gameRoot = root.AddComponent<Core::Contexts::GameRoot>();
+    AddInstaller<Core::Input::EventCatcherInstaller>(gameRoot, "EventCatcherInstaller");
+    AddInstaller<Core::Camera::IdleCameraInstaller>(gameRoot, "IdleCameraInstaller");
+    Core::Input::AddPlayAreaCatcher(root);
+    Core::Camera::IdleCameraRigSettings camera;
+    camera.pitch = 30;
+    camera.sizeX = 100;
+    camera.sizeZ = 100;
+    Core::Camera::BuildIdleCameraRig(root, camera);
 }
 
 }  // namespace content

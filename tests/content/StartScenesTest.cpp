@@ -80,6 +80,8 @@ TEST_F(StartScenesTest, FromSceneZero_WalksToTheGameScene_AndTheLoadingScreenFad
             "[CONTEXT] Launch time ",  // application context
             "[CONTEXT] PreExecuted time ",
             "[CONTEXT] Launch time ",  // core context
+            "[CONTEXT::Binding] EventCatcherInstaller (Core.Input.EventCatcherInstaller)",
+            "[CONTEXT::Binding] IdleCameraInstaller (Core.Camera.IdleCameraInstaller)",
             "[CONTEXT] PreExecuted time ",
             "[CONTEXT] Launch time ",  // game context
         }));
@@ -196,6 +198,28 @@ TEST_F(StartScenesTest, GameSceneLoadedAgain_GetsNewModels_WhichEveryContextThen
     auto second = AppContext()->Injection().Get<Game::GameDataModel>();
     EXPECT_TRUE(old.expired()) << "the first game scene's model went with its binding";
     EXPECT_EQ(second->Money(), 10000.0f) << "and the new one was initialised from the save";
+}
+
+}  // namespace
+
+#include "input/driver/PointerGestures.h"
+#include "scene3d/Camera.h"
+#include "scene3d/Transform.h"
+
+namespace {
+
+TEST_F(StartScenesTest, GameScene_DraggingOverThePlayAreaPansTheCamera) {
+    engine->Scenes().LoadNow(0);
+    engine->StepFrames(6);
+    ASSERT_EQ(engine->Scenes().ActiveSceneIndex(), 2);
+    engine::Camera* camera = engine::Camera::Main(*engine);
+    ASSERT_NE(camera, nullptr) << "the game scene has its idle camera";
+    const engine::Vec3 before = engine::Transform::Of(camera->GetNode())->Position();
+    auto answer = Core::Input::DriverDrag(*engine, {{"from", {700, 900}}, {"to", {300, 900}}, {"frames", 10}});
+    ASSERT_EQ(answer["ok"], true) << answer.dump();
+    engine->StepFrames(30);
+    const engine::Vec3 after = engine::Transform::Of(camera->GetNode())->Position();
+    EXPECT_GT(glm::length(after - before), 0.5f) << "a drag of 400 pixels moves the view";
 }
 
 }  // namespace

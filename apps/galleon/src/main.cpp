@@ -20,7 +20,9 @@
 #include "content/Game.h"
 #include "core/Engine.h"
 #include "core/Log.h"
+#include "camera/ScreenCapture.h"
 #include "game/model/BalanceModel.h"
+#include "input/driver/PointerGestures.h"
 #include "game/model/GameDataModel.h"
 #include "game/model/GameState.h"
 #include "inject/Context.h"
@@ -129,11 +131,16 @@ int main(int argc, char** argv) {
     if (!backend) {
         backend = std::make_unique<engine::HeadlessBackend>(engine);
     }
+    // The game's screenshots go through whatever shows the frames.
+    engine::Connection capture = engine.Extension<Core::Camera::ScreenCapture>().Provide(
+        [&backend](const std::filesystem::path& png) { return backend->HasWindow() && backend->Capture(png); });
 
     if (options.driver) {
         galleon::Driver driver(engine);  // before the first scene, so the log holds the whole boot
         galleon::InputCommands inputCommands(engine, driver);
         galleon::ClickCommand clickCommand(engine, driver);
+        driver.AddCommand("tap", [&engine](const nlohmann::json& c) { return Core::Input::DriverTap(engine, c); });
+        driver.AddCommand("drag", [&engine](const nlohmann::json& c) { return Core::Input::DriverDrag(engine, c); });
         driver.AddCommand("screenshot", [&](const nlohmann::json& c) {
             if (!c.contains("file") || !c["file"].is_string() || c["file"].get<std::string>().empty()) {
                 return galleon::DriverError("screenshot needs a \"file\"");

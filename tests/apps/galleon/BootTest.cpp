@@ -37,6 +37,8 @@ const std::vector<std::string> FullBoot = {
     "[CONTEXT] Launch time ",
     "[CONTEXT] PreExecuted time ",
     "[CONTEXT] Launch time ",
+    "[CONTEXT::Binding] EventCatcherInstaller (Core.Input.EventCatcherInstaller)",
+    "[CONTEXT::Binding] IdleCameraInstaller (Core.Camera.IdleCameraInstaller)",
     "[CONTEXT] PreExecuted time ",
     "[CONTEXT] Launch time ",
 };
@@ -54,7 +56,10 @@ TEST(BootTest, FromTheGameScene_WarnsLoadsSceneZeroAndRunsTheFullOrder) {
     testing_support::TempFolder data;
     GalleonProcess galleon({"--headless", "--driver", "--scene", "2", "--data-dir", data.Path().string()});
     galleon.Send({{"cmd", "advance"}, {"frames", 10}});
-    std::vector<std::string> expected = {"App Context scene must be initialized first! Switching scene...",
+    // The game context installs its own installers first, then finds it is the first context.
+    std::vector<std::string> expected = {"[CONTEXT::Binding] EventCatcherInstaller (Core.Input.EventCatcherInstaller)",
+                                         "[CONTEXT::Binding] IdleCameraInstaller (Core.Camera.IdleCameraInstaller)",
+                                         "App Context scene must be initialized first! Switching scene...",
                                          "App Context scene must be initialized first! Switching scene..."};
     expected.insert(expected.end(), FullBoot.begin(), FullBoot.end());
     EXPECT_EQ(BootLines(galleon), expected);
