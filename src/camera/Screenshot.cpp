@@ -33,8 +33,14 @@ bool Screenshot::MakeScreen() {
         engine::Log::Error("Cannot make the screenshot folder " + folder.string() + ": " + error.message());
         return false;
     }
-    const std::string name = std::string(nameScreen) + " " + std::to_string(CountScreenShots()) + ".png";
-    return GetEngine().Extension<ScreenCapture>().Capture(folder / name);
+    // The next number after the pictures there, skipping names still taken
+    // (an earlier picture deleted), so a capture never replaces another.
+    int number = CountScreenShots();
+    std::filesystem::path file;
+    do {
+        file = folder / (std::string(nameScreen) + " " + std::to_string(number++) + ".png");
+    } while (std::filesystem::exists(file, error));
+    return GetEngine().Extension<ScreenCapture>().Capture(file);
 }
 
 }  // namespace Core::Camera

@@ -51,6 +51,18 @@ TEST_F(ScreenshotTest, NamesFollowTheCountOfFilesInThePersistentScreenShotsFolde
     EXPECT_EQ(tool->CountScreenShots(), 4);
 }
 
+TEST_F(ScreenshotTest, AfterAnEarlierPictureIsDeleted_TheNextNeverReplacesOne) {
+    const std::filesystem::path folder = engine->PersistentFolder() / "ScreenShots";
+    engine::Connection writer = ProvideWriter();
+    tool->MakeScreen();
+    tool->MakeScreen();
+    std::filesystem::remove(folder / "screen 1.png");  // one file left: the count says 2, taken
+    EXPECT_TRUE(tool->MakeScreen());
+    EXPECT_EQ(written.back(), folder / "screen 3.png");
+    std::ifstream kept(folder / "screen 2.png");
+    EXPECT_TRUE(kept.good());
+}
+
 TEST_F(ScreenshotTest, WithoutACaptureHook_LogsThatNoPictureCanBeTaken) {
     {
         engine::Connection writer = ProvideWriter();

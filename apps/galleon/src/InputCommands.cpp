@@ -48,10 +48,11 @@ nlohmann::json InputCommands::Pointer(const nlohmann::json& command) {
     if (!command.contains("id") || !command["id"].is_number_integer()) {
         return DriverError("pointer needs a whole-number \"id\" (fingers 0, 1, 2...; mouse -1, -2, -3)");
     }
-    const int id = command["id"].get<int>();
-    if (id < -3 || id > 9) {
+    const long long wideId = command["id"].get<long long>();
+    if (wideId < -3 || wideId > 9) {
         return DriverError("pointer \"id\" must be from -3 to 9");
     }
+    const int id = static_cast<int>(wideId);
     if (!command.contains("x") || !command.contains("y") || !IsCoordinate(command["x"]) ||
         !IsCoordinate(command["y"])) {
         return DriverError("pointer needs numbers \"x\" and \"y\" in pixels");

@@ -17,16 +17,17 @@
 #include "WindowsPackage/impl/WindowsState.h"
 #include "backend/HeadlessBackend.h"
 #include "backend/sdl/Window.h"
+#include "camera/ScreenCapture.h"
 #include "content/Game.h"
+#include "core/AtomicFile.h"
 #include "core/Engine.h"
 #include "core/Log.h"
-#include "camera/ScreenCapture.h"
 #include "game/model/BalanceModel.h"
-#include "input/driver/PointerGestures.h"
 #include "game/model/GameDataModel.h"
 #include "game/model/GameState.h"
 #include "inject/Context.h"
 #include "inject/ContextRegistry.h"
+#include "input/driver/PointerGestures.h"
 #include "publisher/consent/ConsentState.h"
 #include "publisher/core/KeaSDKCore.h"
 #include "publisher/core/PublisherState.h"
@@ -69,11 +70,21 @@ int main(int argc, char** argv) {
         galleon::ToolHooks hooks;
         hooks.windowsJson = [] {
             // The registry file lists the templates the game registers.
-            engine::EngineOptions options;
-            options.persistentFolder = std::filesystem::temp_directory_path() / "galleon-tool";
-            engine::Engine engine(std::move(options));
-            content::InstallGame(engine);
-            return WindowsPackage::WindowsJsonFromTemplates(engine.GetResources());
+            std::string folder = (std::filesystem::temp_directory_path() / "galleon-tool-XXXXXX").string();
+            if (mkdtemp(folder.data()) == nullptr) {
+                throw std::runtime_error("cannot make a temporary folder");
+            }
+            std::string json;
+            {
+                engine::EngineOptions options;
+                options.persistentFolder = folder;
+                engine::Engine engine(std::move(options));
+                content::InstallGame(engine);
+                json = WindowsPackage::WindowsJsonFromTemplates(engine.GetResources());
+            }
+            std::error_code error;
+            std::filesystem::remove_all(folder, error);
+            return json;
         };
         return galleon::RunTool(std::vector<std::string>(args.begin() + 1, args.end()), hooks);
     }
@@ -96,7 +107,11 @@ int main(int argc, char** argv) {
     if (!options.headless && !windowed) {
         engine::Log::Info("No display: running headless");
     }
+    // Paths from the command line are the user's, relative to where galleon was started.
     const std::filesystem::path startFolder = std::filesystem::current_path();
+    const std::filesystem::path dataFolder = options.dataDir.empty()
+                                                 ? engine::DefaultPersistentFolder()
+                                                 : std::filesystem::absolute(options.dataDir);
 
     // Authored paths (the window registry file among them) are relative to the assets folder.
     const std::filesystem::path assets = FindAssets(argv[0]);
@@ -116,9 +131,7 @@ int main(int argc, char** argv) {
     } else {
         engineOptions.clock = std::make_unique<engine::ManualClock>(options.fps);
     }
-    if (!options.dataDir.empty()) {
-        engineOptions.persistentFolder = std::filesystem::absolute(options.dataDir);
-    }
+    engineOptions.persistentFolder = dataFolder;
     engineOptions.resourceRoot = assets / "Resources";
     engineOptions.seed = options.seed.value_or(0);
     engine::Engine engine(std::move(engineOptions));
@@ -132,15 +145,19 @@ int main(int argc, char** argv) {
         backend = std::make_unique<engine::HeadlessBackend>(engine);
     }
     // The game's screenshots go through whatever shows the frames.
-    engine::Connection capture = engine.Extension<Core::Camera::ScreenCapture>().Provide(
-        [&backend](const std::filesystem::path& png) { return backend->HasWindow() && backend->Capture(png); });
+    engine::Connection capture =
+        engine.Extension<Core::Camera::ScreenCapture>().Provide([&backend](const std::filesystem::path& png) {
+            return backend->HasWindow() && backend->Capture(png);
+        });
 
     if (options.driver) {
         galleon::Driver driver(engine);  // before the first scene, so the log holds the whole boot
         galleon::InputCommands inputCommands(engine, driver);
         galleon::ClickCommand clickCommand(engine, driver);
-        driver.AddCommand("tap", [&engine](const nlohmann::json& c) { return Core::Input::DriverTap(engine, c); });
-        driver.AddCommand("drag", [&engine](const nlohmann::json& c) { return Core::Input::DriverDrag(engine, c); });
+        driver.AddCommand("tap",
+                          [&engine](const nlohmann::json& c) { return Core::Input::DriverTap(engine, c); });
+        driver.AddCommand("drag",
+                          [&engine](const nlohmann::json& c) { return Core::Input::DriverDrag(engine, c); });
         driver.AddCommand("screenshot", [&](const nlohmann::json& c) {
             if (!c.contains("file") || !c["file"].is_string() || c["file"].get<std::string>().empty()) {
                 return galleon::DriverError("screenshot needs a \"file\"");

@@ -29,6 +29,22 @@ std::string_view LogLevelName(LogLevel level) {
     return "info";
 }
 
+std::string Printable(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    for (char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte < 0x20 || byte == 0x7f) {
+            char escaped[5];
+            std::snprintf(escaped, sizeof escaped, "\\x%02X", byte);
+            out += escaped;
+        } else {
+            out += c;
+        }
+    }
+    return out;
+}
+
 namespace Log {
 void Write(LogLevel level, std::string_view text) {
     LogHub& hub = Hub();

@@ -21,21 +21,21 @@ bool IsUnder(std::string_view path, std::string_view folder) {
     return path.size() > folder.size() && path.substr(0, folder.size()) == folder &&
            path[folder.size()] == '/';
 }
-// Resource paths come from authored data: keep them inside the root.
-bool IsSafeRelative(std::string_view path) {
+}  // namespace
+
+bool IsSafeRelativePath(std::string_view path) {
     std::filesystem::path p(path);
     if (p.is_absolute()) {
         return false;
     }
     return std::none_of(p.begin(), p.end(), [](const std::filesystem::path& part) { return part == ".."; });
 }
-}  // namespace
 
 Resources::Resources(std::filesystem::path root) : _root(std::move(root)) {}
 
 std::optional<DataAsset> Resources::LoadData(std::string_view path) const {
     std::string key = Normalize(path);
-    if (_root.empty() || key.empty() || !IsSafeRelative(key)) {
+    if (_root.empty() || key.empty() || !IsSafeRelativePath(key)) {
         return std::nullopt;
     }
     std::filesystem::path exact = _root / key;
@@ -53,7 +53,7 @@ std::optional<DataAsset> Resources::LoadData(std::string_view path) const {
 std::vector<DataAsset> Resources::LoadAllData(std::string_view folder) const {
     std::vector<DataAsset> assets;
     std::string key = Normalize(folder);
-    if (_root.empty() || !IsSafeRelative(key)) {
+    if (_root.empty() || !IsSafeRelativePath(key)) {
         return assets;
     }
     std::filesystem::path base = _root / key;

@@ -18,10 +18,13 @@ void StoredSettings::EnsureLoaded() {
     if (!std::filesystem::exists(_file, error)) {
         return;
     }
-    auto text = ReadWholeFile(_file);
+    // Settings are a few keys; a huge file is not ours.
+    constexpr std::uintmax_t MaxSize = 1 << 20;
+    const std::uintmax_t size = std::filesystem::file_size(_file, error);
+    auto text = !error && size <= MaxSize ? ReadWholeFile(_file) : std::nullopt;
     try {
         if (!text) {
-            throw std::runtime_error("cannot be read");
+            throw std::runtime_error(!error && size > MaxSize ? "larger than 1 MiB" : "cannot be read");
         }
         auto json = nlohmann::json::parse(*text);
         if (!json.is_object()) {

@@ -5,6 +5,7 @@
 
 #include "core/AtomicFile.h"
 #include "core/Log.h"
+#include "core/Resources.h"
 #include "framework/save/SavePath.h"
 
 namespace Core::Saves {
@@ -27,7 +28,14 @@ void LocalStorageSaveService::Initialize() {
 
 std::filesystem::path LocalStorageSaveService::PathOf(std::string_view key,
                                                       std::string_view extension) const {
-    return _path / (std::string(key) + std::string(extension));
+    const std::string name = std::string(key) + std::string(extension);
+    if (key.empty() || !engine::IsSafeRelativePath(name)) {
+        // An empty path makes the read, write or delete fail (and be logged).
+        engine::Log::Error("Save key '" + engine::Printable(key) +
+                           "' does not name a file in the save folder");
+        return {};
+    }
+    return _path / name;
 }
 
 engine::Connection LocalStorageSaveService::OnSaveAll(std::function<void()> listener) {
@@ -105,6 +113,10 @@ bool LocalStorageSaveService::LoadText(std::string_view key, std::string_view ex
 
 std::vector<std::filesystem::path> LocalStorageSaveService::FilesIn(std::string_view folderPath) {
     std::vector<std::filesystem::path> files;
+    if (!engine::IsSafeRelativePath(folderPath)) {
+        engine::Log::Error("Save folder '" + engine::Printable(folderPath) + "' is outside the save folder");
+        return files;
+    }
     const std::filesystem::path folder = _path / std::string(folderPath);
     std::error_code error;
     if (!std::filesystem::is_directory(folder, error)) {

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "core/Engine.h"
+#include "core/Log.h"
 #include "publisher/consent/ConsentEndpoints.h"
 #include "publisher/core/KeLog.h"
 
@@ -66,7 +67,8 @@ engine::Routine IPGeolocationRequest::Request(std::string address, RequestComple
         }
         co_return;
     }
-    KeLog::Log(engine, "IP Geolocation request succeed with law: " + answer->law, KeLogLevel::INFOS);
+    KeLog::Log(engine, "IP Geolocation request succeed with law: " + engine::Printable(answer->law),
+               KeLogLevel::INFOS);
     if (completion) {
         completion(*answer);
     }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/EnumName.h"
+#include "core/Log.h"
 #include "core/Node.h"
 #include "core/TextForm.h"
 #include "publisher/consent/ConsentFileManager.h"
@@ -117,8 +118,8 @@ void UserConsentFeature::Geolocate() {
             if (feature == nullptr) {
                 return;
             }
-            KeLog::Log(feature->GetEngine(), "Law detected with Geolocation : " + answer.law,
-                       KeLogLevel::INFOS);
+            KeLog::Log(feature->GetEngine(),
+                       "Law detected with Geolocation : " + engine::Printable(answer.law), KeLogLevel::INFOS);
             feature->_userData.ApplicableLaw = answer.law;
             feature->SaveConsentFile();
             feature->ManageConsentLaw();

@@ -11,7 +11,7 @@
 
 extern char** environ;
 
-GalleonProcess::GalleonProcess(std::vector<std::string> args) {
+GalleonProcess::GalleonProcess(std::vector<std::string> args, const std::string& workingFolder) {
     int in[2], out[2], err[2];
     if (pipe2(in, O_CLOEXEC) != 0 || pipe2(out, O_CLOEXEC) != 0 || pipe2(err, O_CLOEXEC) != 0) {
         throw std::runtime_error("pipe failed");
@@ -21,6 +21,9 @@ GalleonProcess::GalleonProcess(std::vector<std::string> args) {
     posix_spawn_file_actions_adddup2(&actions, in[0], 0);
     posix_spawn_file_actions_adddup2(&actions, out[1], 1);
     posix_spawn_file_actions_adddup2(&actions, err[1], 2);
+    if (!workingFolder.empty()) {
+        posix_spawn_file_actions_addchdir_np(&actions, workingFolder.c_str());
+    }
     args.insert(args.begin(), GALLEON_BINARY);
     std::vector<char*> argv;
     for (auto& a : args) {

@@ -11,7 +11,8 @@
 
 class GalleonProcess {
   public:
-    explicit GalleonProcess(std::vector<std::string> args);
+    // workingFolder: where the process starts (the test's own folder when empty).
+    explicit GalleonProcess(std::vector<std::string> args, const std::string& workingFolder = {});
     ~GalleonProcess();
     GalleonProcess(const GalleonProcess&) = delete;
     GalleonProcess& operator=(const GalleonProcess&) = delete;

@@ -41,6 +41,13 @@ TEST(SaveTest, FirstRunStartsWithTenThousand_ASavedGameIsRestoredExactlyAndKeptA
     EXPECT_EQ(StateAfterBoot(data)["money"], 1234.5) << "the quit save wrote the same progress back";
 }
 
+TEST(SaveTest, RelativeDataFolder_IsTakenFromWhereGalleonStarted) {
+    testing_support::TempFolder start;
+    GalleonProcess galleon({"--headless", "--seconds", "0", "--data-dir", "player-data"}, start.Path().string());
+    EXPECT_EQ(galleon.Wait(), 0) << galleon.Stderr();
+    EXPECT_TRUE(std::filesystem::exists(start / "player-data" / "Saves" / "SaveData.data"));
+}
+
 TEST(SaveTest, UnreadableSave_StartsFromDefaults_AndKeepsTheFileForTheRecord) {
     testing_support::TempFolder data;
     std::filesystem::create_directories(data / "Saves");

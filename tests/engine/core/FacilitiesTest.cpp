@@ -4,6 +4,7 @@
 
 #include "core/EnumName.h"
 #include "core/Event.h"
+#include "core/Log.h"
 #include "core/Random.h"
 #include "core/Resources.h"
 #include "core/TextForm.h"
@@ -72,6 +73,11 @@ TEST(TextFormTest, GeneralNumberForms) {
     EXPECT_EQ(ToText(false), "False");
     EXPECT_EQ(ToRoundTripText(0.1f), "0.1");
     EXPECT_EQ(ToRoundTripText(16777216.0f), "16777216");
+}
+
+TEST(LogTest, PrintableShowsControlCharactersSoOutsideTextCannotFakeLines) {
+    EXPECT_EQ(Printable("GDPR\n[CONTEXT] forged\r\x1b"), "GDPR\\x0A[CONTEXT] forged\\x0D\\x1B");
+    EXPECT_EQ(Printable("plain é text"), "plain é text");
 }
 
 TEST(RandomTest, SameSeedSameNumbers_RangesKeepTheirEnds) {

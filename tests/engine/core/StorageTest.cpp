@@ -100,3 +100,20 @@ TEST(EngineSettingsTest, EngineStoresSettingsInItsPersistentFolder) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(StoredSettingsTest, OversizedFile_IsUnreadable_KeptAside) {
+    testing_support::TempFolder folder;
+    {
+        std::ofstream big(folder / "settings.json");
+        big << "{\"strings\":{\"k\":\"" << std::string(2 << 20, 'x') << "\"}}";
+    }
+    engine::CaptureLog log;
+    engine::StoredSettings settings(folder / "settings.json");
+    EXPECT_EQ(settings.GetString("k", "default"), "default");
+    EXPECT_TRUE(log.ContainsPart("larger than 1 MiB"));
+    EXPECT_TRUE(std::filesystem::exists(folder / "settings.json.unreadable"));
+}
+
+}  // namespace

@@ -109,6 +109,18 @@ TEST_F(SaveServiceTest, SaveWritesCompactJsonInFieldOrder_LoadReadsItBack) {
     EXPECT_EQ(loaded, Sample);
 }
 
+TEST_F(SaveServiceTest, KeysThatLeaveTheSaveFolder_AreRefusedAndLogged) {
+    for (const char* key : {"../Escaped", "/tmp/galleon-absolute-save", "a/../../b"}) {
+        log.Clear();
+        save->Save(Sample, key);
+        EXPECT_TRUE(log.ContainsPart("does not name a file in the save folder")) << key;
+        std::optional<Progress> loaded;
+        EXPECT_FALSE(save->TryToLoad(key, loaded)) << key;
+    }
+    EXPECT_FALSE(std::filesystem::exists(Folder().parent_path() / "Escaped.data"));
+    EXPECT_FALSE(std::filesystem::exists("/tmp/galleon-absolute-save.data"));
+}
+
 TEST_F(SaveServiceTest, SwitchedOff_RefusesSaves_ExceptInsideAForcedSaveAll) {
     int calls = 0;
     engine::Connection subscriber = save->OnSaveAll([&] {

@@ -171,7 +171,6 @@ TEST(BalanceModelTest, KeysAreIdentities_ModelsKeepTheDefinitionOrder) {
     EXPECT_TRUE(economy.balance->GetBoughtState(first->Key()));
     EXPECT_FALSE(economy.balance->GetBoughtState(twin->Key()));
     EXPECT_NE(first->Key(), twin->Key());
-    EXPECT_EQ(first->Key(), first->Key());
 
     Game::UpgradableScriptable copy = *first;
     auto stranger = std::make_shared<UpgradableScriptable>(copy);

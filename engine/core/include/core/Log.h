@@ -17,6 +17,10 @@ struct LogLine {
 
 std::string_view LogLevelName(LogLevel level);  // "info", "warning", "error"
 
+// Text from outside (a server's answer, a file) made safe for one log line:
+// control characters are shown as \xNN, so they cannot start fake lines.
+std::string Printable(std::string_view text);
+
 class ILogSink {
   public:
     virtual ~ILogSink() = default;

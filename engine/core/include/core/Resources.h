@@ -18,6 +18,11 @@
 
 namespace engine {
 
+// True for a relative path without ".." parts: one that stays inside the
+// folder it is joined to. Paths that come from data or from outside go
+// through it before they are joined.
+bool IsSafeRelativePath(std::string_view path);
+
 struct DataAsset {
     std::string path;     // resource path, without the file extension
     std::string content;  // the file's bytes
