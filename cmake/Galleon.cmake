@@ -3,6 +3,12 @@
 
 add_library(galleon_options INTERFACE)
 target_compile_options(galleon_options INTERFACE -Wall -Wextra -Wpedantic -Werror)
+# GCC 12's optimiser reports std::string concatenation as overlapping copies
+# (GCC bug 105651) and strings inside std::optional as maybe uninitialised
+# (bug 105562): false alarms in library code, kept from breaking the build.
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+  target_compile_options(galleon_options INTERFACE -Wno-restrict -Wno-maybe-uninitialized)
+endif()
 if(GALLEON_SANITIZE)
   target_compile_options(galleon_options INTERFACE -fsanitize=address,undefined -fno-omit-frame-pointer
                                                    -fno-sanitize-recover=undefined)
