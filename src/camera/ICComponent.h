@@ -7,6 +7,8 @@
 // ICInputComponent adds the input switch: while inputAllowed is false the
 // component ignores the pointer.
 
+#include <memory>
+
 #include "core/Component.h"
 #include "core/Event.h"
 #include "core/Handle.h"
@@ -52,6 +54,20 @@ class ICInputComponent : public ICComponent {
         _inputAllowed = value;
         onInputAllowedChanged.Dispatch(value);
     }
+
+  protected:
+    // Listens to one of the rig's pointer signals, if the rig has it; the
+    // links end together with ClearPointerLinks or the component.
+    template <class S, class Handler>
+    void ListenToPointer(const std::shared_ptr<S>& signal, Handler handler) {
+        if (signal) {
+            _pointerLinks += signal->AddListener(std::move(handler));
+        }
+    }
+    void ClearPointerLinks() { _pointerLinks.Clear(); }
+
+  private:
+    engine::Connections _pointerLinks;
 };
 
 }  // namespace Core::Camera

@@ -44,23 +44,14 @@ void ICMover::Start() {
 void ICMover::SetListeners(bool on) {
     _isDown = false;
     StopInertia();
-    _pointerLinks.Clear();
+    ClearPointerLinks();
     IdleCameraController* owner = controller();
     if (!on || owner == nullptr) {
         return;
     }
-    if (owner->onPointerDownSignal) {
-        _pointerLinks += owner->onPointerDownSignal->AddListener(
-            [this](const engine::PointerEvent& e) { OnPointerDown(e); });
-    }
-    if (owner->onDragSignal) {
-        _pointerLinks +=
-            owner->onDragSignal->AddListener([this](const engine::PointerEvent& e) { OnPointerDrag(e); });
-    }
-    if (owner->onPointerUpSignal) {
-        _pointerLinks +=
-            owner->onPointerUpSignal->AddListener([this](const engine::PointerEvent& e) { OnPointerUp(e); });
-    }
+    ListenToPointer(owner->onPointerDownSignal, [this](const engine::PointerEvent& e) { OnPointerDown(e); });
+    ListenToPointer(owner->onDragSignal, [this](const engine::PointerEvent& e) { OnPointerDrag(e); });
+    ListenToPointer(owner->onPointerUpSignal, [this](const engine::PointerEvent& e) { OnPointerUp(e); });
 }
 
 void ICMover::OnPointerDown(const engine::PointerEvent& event) {

@@ -82,7 +82,6 @@ class ICMover : public ICInputComponent {
     float _lastPointerTime = 0;
     engine::Handle<engine::Node> _followTo;
     float _followSpeed = 0;
-    engine::Connections _pointerLinks;
 };
 
 }  // namespace Core::Camera

@@ -25,23 +25,14 @@ void ICZoomer::Start() {
 
 void ICZoomer::SetListeners(bool on) {
     engine::tween::Kill(GetEngine(), engine::tween::TweenId(static_cast<const void*>(this)));
-    _pointerLinks.Clear();
+    ClearPointerLinks();
     IdleCameraController* owner = controller();
     if (!on || owner == nullptr) {
         return;
     }
-    if (owner->onPointerDownSignal) {
-        _pointerLinks += owner->onPointerDownSignal->AddListener(
-            [this](const engine::PointerEvent& e) { OnPointerDown(e); });
-    }
-    if (owner->onPointerUpSignal) {
-        _pointerLinks +=
-            owner->onPointerUpSignal->AddListener([this](const engine::PointerEvent& e) { OnPointerUp(e); });
-    }
-    if (owner->onScrollSignal) {
-        _pointerLinks +=
-            owner->onScrollSignal->AddListener([this](const engine::PointerEvent& e) { OnScroll(e); });
-    }
+    ListenToPointer(owner->onPointerDownSignal, [this](const engine::PointerEvent& e) { OnPointerDown(e); });
+    ListenToPointer(owner->onPointerUpSignal, [this](const engine::PointerEvent& e) { OnPointerUp(e); });
+    ListenToPointer(owner->onScrollSignal, [this](const engine::PointerEvent& e) { OnScroll(e); });
 }
 
 void ICZoomer::OnPointerDown(const engine::PointerEvent& event) {

@@ -87,7 +87,6 @@ class ICZoomer : public ICInputComponent {
     engine::Vec2 PositionOf(const engine::PointerEvent& pointer) const;
     void Publish();
 
-    engine::Connections _pointerLinks;
     engine::Connection _inputSwitch;
 };
 

@@ -13,6 +13,7 @@
 #include "framework/loading/LoadingScreenView.h"
 #include "framework/routines/IRoutineProvider.h"
 #include "inject/Context.h"
+#include "support/BootLog.h"
 #include "support/TestEngine.h"
 #include "ui/Slider.h"
 
@@ -55,36 +56,14 @@ TEST_F(StartScenesTest, FromSceneZero_WalksToTheGameScene_AndTheLoadingScreenFad
     EXPECT_EQ(LoadingScreen(), nullptr);
     EXPECT_EQ(AppContext(), engine::inject::FirstContext(*engine));
 
+    // Log texts begin with "[CONTEXT" for the boot; the bundle's own lines are not counted.
     std::vector<std::string> boot;
-    for (const auto& text : log.Texts()) {
-        if (text.rfind("[CONTEXT", 0) == 0) {
-            boot.push_back(text.substr(0, text.find(" - ")));
+    for (const auto& line : testing_support::BootLines(log.Texts())) {
+        if (line.rfind("[CONTEXT", 0) == 0) {
+            boot.push_back(line);
         }
     }
-    EXPECT_EQ(
-        boot,
-        (std::vector<std::string>{
-            "[CONTEXT::Binding] Core.Utilities.UtilitiesPackageInstaller",
-            "[CONTEXT::Binding] SavePackageInstaller (Core.Saves.SavePackageInstaller)",
-            "[CONTEXT::Binding] WindowsPackageInstaller (WindowsPackage.WindowsPackageInstaller)",
-            "[CONTEXT::Binding] SDKBundlePackageInstaller (Core.SDKBundleLite.SDKBundlePackageInstaller)",
-            "[CONTEXT] PreExecuted time ",
-            "[CONTEXT::Execute] Core.Commands.InjectCommand<Core.Saves.ISaveServiceInitialize>",
-            "[CONTEXT::Release] Core.Commands.InjectCommand<Core.Saves.ISaveServiceInitialize>",
-            "[CONTEXT::Execute] WindowsPackage.WindowsInitializeCommand",
-            "[CONTEXT::Release] WindowsPackage.WindowsInitializeCommand",
-            "[CONTEXT::Execute] Core.Commands.InjectCommand<Core.SDKBundleLite.ISDKInitialization>",
-            "[CONTEXT::Release] Core.Commands.InjectCommand<Core.SDKBundleLite.ISDKInitialization>",
-            "[CONTEXT::Execute] Core.AppContext.Commands.LoadNextSceneCommand",
-            "[CONTEXT::Release] Core.AppContext.Commands.LoadNextSceneCommand",
-            "[CONTEXT] Launch time ",  // application context
-            "[CONTEXT] PreExecuted time ",
-            "[CONTEXT] Launch time ",  // core context
-            "[CONTEXT::Binding] EventCatcherInstaller (Core.Input.EventCatcherInstaller)",
-            "[CONTEXT::Binding] IdleCameraInstaller (Core.Camera.IdleCameraInstaller)",
-            "[CONTEXT] PreExecuted time ",
-            "[CONTEXT] Launch time ",  // game context
-        }));
+    EXPECT_EQ(boot, testing_support::ExpectedFullBoot());
 }
 
 TEST_F(StartScenesTest, FromTheGameScene_WarnsTwice_LoadsSceneZero_ThenRunsTheFullOrder) {

@@ -5,6 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "core/TextCompare.h"
 #include "serial/Json.h"
 
 namespace WindowsPackage {
@@ -13,18 +14,7 @@ namespace {
 
 using Json = nlohmann::json;
 
-bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) {
-        return false;
-    }
-    for (size_t i = 0; i < a.size(); ++i) {
-        if (std::tolower(static_cast<unsigned char>(a[i])) !=
-            std::tolower(static_cast<unsigned char>(b[i]))) {
-            return false;
-        }
-    }
-    return true;
-}
+using engine::EqualsIgnoringCase;
 
 bool IsBlank(std::string_view text) {
     for (char c : text) {

@@ -2,6 +2,7 @@
 // characters), conversion between numeric kinds, ConvertCheatValue.
 
 #include "cheats/api/CheatConversion.h"
+#include "core/TextCompare.h"
 
 #include <charconv>
 #include <cmath>
@@ -54,18 +55,7 @@ bool IsDigit(char c) {
     return c >= '0' && c <= '9';
 }
 
-bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) {
-        return false;
-    }
-    for (size_t i = 0; i < a.size(); ++i) {
-        auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
-        if (lower(a[i]) != lower(b[i])) {
-            return false;
-        }
-    }
-    return true;
-}
+using engine::EqualsIgnoringCase;
 
 // A whole number as sign and magnitude, so every 64-bit kind fits.
 struct Whole {

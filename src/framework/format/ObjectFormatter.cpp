@@ -7,6 +7,7 @@
 #include <stdexcept>
 #include <string_view>
 
+#include "core/TextCompare.h"
 #include "core/TextForm.h"
 
 namespace Core {
@@ -26,12 +27,7 @@ std::string_view Trimmed(std::string_view text) {
     return text;
 }
 
-bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               return std::tolower(static_cast<unsigned char>(x)) ==
-                      std::tolower(static_cast<unsigned char>(y));
-           });
-}
+using engine::EqualsIgnoringCase;
 
 [[noreturn]] void NotOfTheForm(std::string_view text, const char* what) {
     throw std::invalid_argument("Input string '" + std::string(text) + "' was not in a correct format for " +

@@ -3,45 +3,22 @@
 #include <gtest/gtest.h>
 
 #include "GalleonProcess.h"
+#include "support/BootLog.h"
 #include "support/TempFolder.h"
 
 namespace {
 
-// The boot lines of the log, each cut before its time text.
+// The boot lines of the log since the previous "log" command.
 std::vector<std::string> BootLines(GalleonProcess& galleon) {
-    std::vector<std::string> lines;
     const nlohmann::json answer = galleon.Send({{"cmd", "log"}});
+    std::vector<std::string> texts;
     for (const auto& line : answer["lines"]) {
-        std::string text = line["text"];
-        if (text.rfind("[CONTEXT", 0) == 0 || text.rfind("App Context", 0) == 0) {
-            lines.push_back(text.substr(0, text.find(" - ")));
-        }
+        texts.push_back(line["text"]);
     }
-    return lines;
+    return testing_support::BootLines(texts);
 }
 
-const std::vector<std::string> FullBoot = {
-    "[CONTEXT::Binding] Core.Utilities.UtilitiesPackageInstaller",
-    "[CONTEXT::Binding] SavePackageInstaller (Core.Saves.SavePackageInstaller)",
-    "[CONTEXT::Binding] WindowsPackageInstaller (WindowsPackage.WindowsPackageInstaller)",
-    "[CONTEXT::Binding] SDKBundlePackageInstaller (Core.SDKBundleLite.SDKBundlePackageInstaller)",
-    "[CONTEXT] PreExecuted time ",
-    "[CONTEXT::Execute] Core.Commands.InjectCommand<Core.Saves.ISaveServiceInitialize>",
-    "[CONTEXT::Release] Core.Commands.InjectCommand<Core.Saves.ISaveServiceInitialize>",
-    "[CONTEXT::Execute] WindowsPackage.WindowsInitializeCommand",
-    "[CONTEXT::Release] WindowsPackage.WindowsInitializeCommand",
-    "[CONTEXT::Execute] Core.Commands.InjectCommand<Core.SDKBundleLite.ISDKInitialization>",
-    "[CONTEXT::Release] Core.Commands.InjectCommand<Core.SDKBundleLite.ISDKInitialization>",
-    "[CONTEXT::Execute] Core.AppContext.Commands.LoadNextSceneCommand",
-    "[CONTEXT::Release] Core.AppContext.Commands.LoadNextSceneCommand",
-    "[CONTEXT] Launch time ",
-    "[CONTEXT] PreExecuted time ",
-    "[CONTEXT] Launch time ",
-    "[CONTEXT::Binding] EventCatcherInstaller (Core.Input.EventCatcherInstaller)",
-    "[CONTEXT::Binding] IdleCameraInstaller (Core.Camera.IdleCameraInstaller)",
-    "[CONTEXT] PreExecuted time ",
-    "[CONTEXT] Launch time ",
-};
+const std::vector<std::string>& FullBoot = testing_support::ExpectedFullBoot();
 
 TEST(BootTest, FromSceneZero_LogsTheBootInOrder_AndReachesTheGameScene) {
     testing_support::TempFolder data;

@@ -1,0 +1,15 @@
+#pragma once
+// The boot log of the authored game, as the in-process and end-to-end tests
+// both expect it: the boot lines, each cut before its time text.
+
+#include <string>
+#include <vector>
+
+namespace testing_support {
+
+// From scene 0 to the launched game context.
+const std::vector<std::string>& ExpectedFullBoot();
+// The boot lines of a log ("[CONTEXT…" and the scene-switch warning), cut before " - ".
+std::vector<std::string> BootLines(const std::vector<std::string>& logTexts);
+
+}  // namespace testing_support
