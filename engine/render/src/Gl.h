@@ -6,3 +6,16 @@
 #define GL_GLEXT_PROTOTYPES 1
 #endif
 #include <GL/glcorearb.h>
+
+#include <cstddef>
+
+namespace engine::gl {
+
+// Turns on vertex attribute `index` as `components` floats at `offset` bytes
+// into each vertex of `stride` bytes, in the bound array buffer.
+inline void FloatAttribute(GLuint index, GLint components, GLsizei stride, size_t offset) {
+    glEnableVertexAttribArray(index);
+    glVertexAttribPointer(index, components, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offset));
+}
+
+}  // namespace engine::gl

@@ -50,15 +50,9 @@ struct Painter2D::Gpu {
         glBindVertexArray(vertexArray);
         glBindBuffer(GL_ARRAY_BUFFER, buffer);
         const auto stride = static_cast<GLsizei>(sizeof(Vertex2D));
-        glEnableVertexAttribArray(0);
-        glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, stride,
-                              reinterpret_cast<void*>(offsetof(Vertex2D, position)));
-        glEnableVertexAttribArray(1);
-        glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride,
-                              reinterpret_cast<void*>(offsetof(Vertex2D, uv)));
-        glEnableVertexAttribArray(2);
-        glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride,
-                              reinterpret_cast<void*>(offsetof(Vertex2D, color)));
+        gl::FloatAttribute(0, 2, stride, offsetof(Vertex2D, position));
+        gl::FloatAttribute(1, 2, stride, offsetof(Vertex2D, uv));
+        gl::FloatAttribute(2, 4, stride, offsetof(Vertex2D, color));
         glBindVertexArray(0);
     }
     ~Gpu() {

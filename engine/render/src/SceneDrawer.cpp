@@ -211,15 +211,9 @@ SceneDrawer::SceneDrawer(Engine& engine, PictureCache& pictures)
     glBindVertexArray(_billboardArray);
     glBindBuffer(GL_ARRAY_BUFFER, _billboardBuffer);
     const auto stride = static_cast<GLsizei>(sizeof(BillboardVertex));
-    glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride,
-                          reinterpret_cast<void*>(offsetof(BillboardVertex, position)));
-    glEnableVertexAttribArray(1);
-    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride,
-                          reinterpret_cast<void*>(offsetof(BillboardVertex, uv)));
-    glEnableVertexAttribArray(2);
-    glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride,
-                          reinterpret_cast<void*>(offsetof(BillboardVertex, color)));
+    gl::FloatAttribute(0, 3, stride, offsetof(BillboardVertex, position));
+    gl::FloatAttribute(1, 2, stride, offsetof(BillboardVertex, uv));
+    gl::FloatAttribute(2, 4, stride, offsetof(BillboardVertex, color));
     glBindVertexArray(0);
 }
 
@@ -332,12 +326,9 @@ SceneDrawer::GpuMesh* SceneDrawer::MeshOnGpu(const std::shared_ptr<const Mesh>& 
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh->indices.size() * sizeof(uint32_t)),
                  mesh->indices.data(), GL_STATIC_DRAW);
     const GLsizei stride = 8 * sizeof(float);
-    glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, nullptr);
-    glEnableVertexAttribArray(1);
-    glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(3 * sizeof(float)));
-    glEnableVertexAttribArray(2);
-    glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(6 * sizeof(float)));
+    gl::FloatAttribute(0, 3, stride, 0);
+    gl::FloatAttribute(1, 3, stride, 3 * sizeof(float));
+    gl::FloatAttribute(2, 2, stride, 6 * sizeof(float));
     glBindVertexArray(0);
     slot->count = static_cast<GLsizei>(mesh->indices.size());
     return slot.get();
