@@ -25,7 +25,7 @@ namespace KeaSDK {
 // STAND-IN for the platform's tracking-authorisation interface.
 class IDFATrackerFramework final : public engine::EngineExtension {
   public:
-    explicit IDFATrackerFramework(engine::Engine& engine) : _engine(engine) {}
+    explicit IDFATrackerFramework(engine::Engine& /*engine*/) {}
 
     // Whether the platform has the prompt; false on this platform. Tests of
     // the prompt's bookkeeping turn it on.
@@ -50,7 +50,6 @@ class IDFATrackerFramework final : public engine::EngineExtension {
     const std::vector<std::string>& Calls() const { return _calls; }
 
   private:
-    engine::Engine& _engine;
     engine::Handle<engine::Component> _handler;
     bool _promptAvailable = false;
     std::vector<std::string> _calls;

@@ -217,7 +217,9 @@ void UserConsentFeature::LaunchUpdateConsent(const ModuleConsents& consents, Sta
     const ModuleConsents entries = consents;
     ModuleConsents kept = consents;
     bool removed = false;
-    for (const auto& [identifier, consent] : entries) {
+    for (const auto& entry : entries) {
+        const std::string& identifier = entry.first;
+        const bool consent = entry.second;
         auto found = std::find_if(_modulesList.begin(), _modulesList.end(),
                                   [&](const auto& entry) { return entry.first == identifier; });
         ModuleWithConsent* module = found != _modulesList.end() ? found->second.Get() : nullptr;
