@@ -4,7 +4,7 @@
 # Building and playing the game.
 GALLEON_BUILD_PACKAGES=(
   cmake ninja-build g++ pkg-config
-  libglm-dev nlohmann-json3-dev libfmt-dev libcurl4-openssl-dev
+  libglm-dev nlohmann-json3-dev libcurl4-openssl-dev
   libsdl2-dev libgl-dev libstb-dev fonts-dejavu-core xdg-utils
 )
 # Running the tests (real HTTP servers on loopback, a real window under Xvfb).
