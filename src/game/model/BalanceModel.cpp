@@ -50,7 +50,9 @@ float BalanceModel::GetModuleProgress(ModuleType module) const {
         ++count;
     }
     if (maxLevels - count == 0) {
-        return std::numeric_limits<float>::quiet_NaN();
+        // The quotient's value without dividing by zero: 0 / 0 is not a
+        // number, steps over no steps an infinity (which counts as complete).
+        return steps == 0 ? std::numeric_limits<float>::quiet_NaN() : std::numeric_limits<float>::infinity();
     }
     return static_cast<float>(steps) / static_cast<float>(maxLevels - count);
 }

@@ -33,8 +33,9 @@ class BalanceModel : public Core::Model, public std::enable_shared_from_this<Bal
     // Upgrade steps taken over steps possible: the sum of (level - 1) over
     // the bought models divided by the sum of (MaxLevel - 1) over all of them.
     // 0 while all are at level 0 or 1, exactly 1 when all are at their
-    // maximum; not-a-number for a module without steps (which never counts
-    // as complete).
+    // maximum. When the maxima leave no steps (no models, all maxima 1, or a
+    // MaxLevel 0 model beside others): not-a-number if no step was taken
+    // (never complete), else an infinity (complete).
     float GetModuleProgress(ModuleType module) const;
 };
 

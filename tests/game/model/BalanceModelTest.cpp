@@ -157,6 +157,13 @@ TEST(BalanceModelTest, ModuleProgressCountsUpgradeStepsOnly) {
     none.Build();
     EXPECT_TRUE(std::isnan(none.balance->GetModuleProgress(ModuleType::ThirdShip))) << "no models";
     EXPECT_TRUE(std::isnan(none.balance->GetModuleProgress(ModuleType::FirstShip))) << "no steps to take";
+    // A never-buyable model (maximum 0) beside one at its maximum of 2: one
+    // step over none possible, which counts as complete.
+    Economy unbuyable;
+    unbuyable.Add(ModuleType::FirstShip, UpgradableType::Kitchen, 0, 0);
+    unbuyable.Add(ModuleType::FirstShip, UpgradableType::Armory, 2, 2);
+    unbuyable.Build();
+    EXPECT_EQ(unbuyable.balance->GetModuleProgress(ModuleType::FirstShip), INFINITY);
 }
 
 TEST(BalanceModelTest, KeysAreIdentities_ModelsKeepTheDefinitionOrder) {
