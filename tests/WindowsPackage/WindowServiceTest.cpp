@@ -14,6 +14,7 @@
 #include "WindowsPackage/api/IWindowsModel.h"
 #include "WindowsPackage/api/IWindowsTutorialModel.h"
 #include "WindowsPackage/impl/WindowDelayService.h"
+#include "WindowsPackage/impl/WindowQueueService.h"
 #include "WindowsPackage/impl/WindowService.h"
 #include "WindowsWorld.h"
 
@@ -401,6 +402,85 @@ TEST_F(WindowServiceTest, HandleSignals_CarryTheWindowAfterItsShowAndAfterItsHid
     world.Seconds(0.5);
     EXPECT_EQ(seen, (std::vector<std::string>{"open HudWindow", "close HudWindow"}));
 }
+
+// The queue, delay list and manager called directly, with the lines each
+// call logs (level and text).
+struct ServiceLogCase {
+    const char* name;
+    std::function<void(WindowsWorld&)> act;
+    std::vector<engine::LogLine> lines;
+};
+void PrintTo(const ServiceLogCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class ServiceLogTest : public WindowServiceTest, public ::testing::WithParamInterface<ServiceLogCase> {};
+
+TEST_P(ServiceLogTest, Lines) {
+    const ServiceLogCase& c = GetParam();
+    world.log.TakeNew();
+    c.act(world);
+    std::vector<engine::LogLine> lines = world.log.TakeNew();
+    ASSERT_EQ(lines.size(), c.lines.size());
+    for (size_t i = 0; i < lines.size(); ++i) {
+        EXPECT_EQ(lines[i].level, c.lines[i].level) << lines[i].text;
+        EXPECT_EQ(lines[i].text, c.lines[i].text);
+    }
+}
+
+std::shared_ptr<WindowQueueService> Queue(WindowsWorld& w) {
+    return std::static_pointer_cast<WindowQueueService>(w.Get<IWindowQueueService>());
+}
+
+using engine::LogLevel;
+
+INSTANTIATE_TEST_SUITE_P(
+    Services, ServiceLogTest,
+    ::testing::Values(
+        ServiceLogCase{"QueueTwiceAndFront",
+                       [](WindowsWorld& w) {
+                           auto notice = OpenWindowRequest::Of<NoticeWindow>();
+                           auto panel = OpenWindowRequest::Of<PanelWindow>();
+                           Queue(w)->AddOptionsToQueue(notice, WindowLayers::Popup, true);
+                           Queue(w)->AddOptionsToQueue(notice, WindowLayers::Popup, false);
+                           Queue(w)->AddOptionsToQueue(panel, WindowLayers::Popup, false);
+                           EXPECT_EQ(Queue(w)->GetWindowsFromQueue(WindowLayers::Popup),
+                                     (std::vector<OpenWindowRequestPtr>{panel, notice}));
+                           EXPECT_EQ(Queue(w)->GetWindowFromQueue(WindowLayers::Popup), panel);
+                           EXPECT_FALSE(Queue(w)->IsWindowQueueUnique(WindowLayers::Popup, notice));
+                           EXPECT_TRUE(Queue(w)->IsWindowQueueUnique(WindowLayers::UI, notice));
+                       },
+                       {{LogLevel::Info,
+                         "Registering window NoticeWindow in layer: Popup in queue. "
+                         "WindowQueueService"},
+                        {LogLevel::Warning,
+                         "Window NoticeWindow in layer: Popup is already registered in "
+                         "queue!. WindowQueueService"},
+                        {LogLevel::Info,
+                         "Registering window PanelWindow in layer: Popup in queue. "
+                         "WindowQueueService"}}},
+        ServiceLogCase{"NullRequests",
+                       [](WindowsWorld& w) {
+                           Queue(w)->AddOptionsToQueue(nullptr, WindowLayers::Popup, true);
+                           Queue(w)->RemoveOptionsFromQueue(nullptr, WindowLayers::UI);
+                           EXPECT_EQ(Queue(w)->GetWindowFromQueue(WindowLayers::Popup), nullptr);
+                       },
+                       {{LogLevel::Warning, "Window request is null, layer: Popup. WindowQueueService"},
+                        {LogLevel::Warning, "Window type is null, layer: UI. WindowQueueService"}}},
+        ServiceLogCase{"RestoreWithNothingOpen",
+                       [](WindowsWorld& w) { Queue(w)->RestoreWindowOptions(WindowLayers::UI); },
+                       {{LogLevel::Warning, "Window is empty, layer: UI. WindowQueueService"}}},
+        ServiceLogCase{"RemoveNoDelayed",
+                       [](WindowsWorld& w) { w.Get<IWindowDelayService>()->RemoveDelayedWindows({}); },
+                       {{LogLevel::Warning, "Open window requests is zero. WindowDelayService"}}},
+        ServiceLogCase{"ManagerHidesNoWindow",
+                       [](WindowsWorld& w) {
+                           bool done = false;
+                           w.Popups().HideWindow(nullptr, AnimationOptions::None, [&] { done = true; });
+                           EXPECT_FALSE(done);
+                       },
+                       {{LogLevel::Warning, "Window is null, Popup"}}}),
+    [](const ::testing::TestParamInfo<ServiceLogCase>& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace windows_test
