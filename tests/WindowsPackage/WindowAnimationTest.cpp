@@ -199,6 +199,7 @@ TEST_F(WindowAnimationTest,
     shading.OnPointerClick(engine::PointerEvent{});  // 0.4 s after the first tap
     world.Seconds(0.4);
     EXPECT_EQ(world.Shown(WindowLayers::Popup), "PanelWindow");
+    EXPECT_TRUE(shading.GetNode().ActiveSelf()) << "the show stopped the fade-out before it deactivated";
     world.Seconds(0.3);
     shading.OnPointerClick(engine::PointerEvent{});  // 1.1 s after the first
     world.Seconds(0.6);
