@@ -4,9 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "ConsentWorld.h"
 #include "core/StoredSettings.h"
 #include "publisher/consent/ConsentState.h"
+#include "publisher/core/KeLog.h"
 
 using namespace KeaSDK;
 using consent_testing::ConsentWorld;
@@ -258,6 +261,120 @@ TEST_F(ConsentProcessTest, TrackingPrompt_WhereAvailable_IsAskedOnce_AndItsAnswe
     ASSERT_TRUE(world.Settle());
     EXPECT_EQ(world.protocol->accepted, 1);
     EXPECT_TRUE(world.engine->Get().Extension<IDFATrackerFramework>().Calls().empty());
+}
+
+// The publisher lines of whole runs at the most verbose level, in order.
+TEST_F(ConsentProcessTest, PublisherLog_OfWholeRuns_AtDebugLevel) {
+    using Lines = std::vector<std::string>;
+    const auto concat = [](std::initializer_list<Lines> parts) {
+        Lines all;
+        for (const Lines& part : parts) {
+            all.insert(all.end(), part.begin(), part.end());
+        }
+        return all;
+    };
+    const Lines noOverride = {"[KeLog - DEBUG] Law behaviour is DEFAULT or user already has law set"};
+    const Lines start = {
+        "[KeLog - WARNING] Protocol not set yet. ProcessConsent will be called when SetProtocol is called",
+        "[KeLog - DEBUG] Start UserConsent = ManagedLaw is null ? False",
+        "[KeLog - DEBUG] Variable Find with ConsentLaw Type = GDPRConsentLaw",
+        "[KeLog - DEBUG] Variable Find with ConsentLaw Type = CCPAConsentLaw",
+    };
+    const Lines noFile = {"[KeLog - WARNING] No consent file yet: consent starts from the defaults"};
+    const Lines tracking = {
+        "[KeLog - INFOS] [IDFA Module] IDFA Process asked, call IDFATrackerFeature",
+        "[KeLog - DEBUG] Not iOS, going into callback",
+        "[KeLog - INFOS] [IDFA Module] In UserConsentFeature, in AuthorizationReceived",
+    };
+    const Lines noTracking = {
+        "[KeLog - INFOS] [IDFA Module] IDFA Process not ask, call directly LaunchUpdateConsent"};
+    Lines allHere;
+    for (const std::string& module : AllModules) {
+        allHere.push_back("[KeLog - DEBUG] Module " + module + " is still here. No need to delete it");
+    }
+    allHere.push_back("[KeLog - INFOS] Module list did not changed");
+
+    struct Case {
+        const char* name;
+        std::function<void()> run;
+        Lines lines;
+    };
+    const Case cases[] = {
+        {"geolocated GDPR, validated, then opted out",
+         [&] {
+             world.UseRoute("gdpr");
+             world.Start();
+             ASSERT_TRUE(world.Settle());
+             world.engine->Get().Step();
+             ASSERT_TRUE(world.Press("GDPRCanvas", "Popup/Panel/ConsentSlider/Toggle"));
+             ASSERT_TRUE(world.Press("GDPRCanvas", "Popup/Panel/ConfirmSlider/Toggle"));
+             ASSERT_TRUE(world.Press("GDPRCanvas", "Popup/Panel/ValidateButton"));
+             world.engine->Get().Step();
+             world.feature->TriggerOptOutPopup();
+             world.engine->Get().Step();
+             ASSERT_TRUE(world.Press("GDPROptOutCanvas", "Popup/Panel/ValidateButton"));
+         },
+         concat({noOverride,
+                 start,
+                 noFile,
+                 {"[KeLog - INFOS] IP Geolocation request start...",
+                  "[KeLog - INFOS] IP Geolocation request succeed with law: GDPR",
+                  "[KeLog - INFOS] Law detected with Geolocation : GDPR",
+                  "[KeLog - DEBUG] managedLaw is null ? False",
+                  "[KeLog - INFOS] Law GDPRConsentLaw is managed in Bundle",
+                  "[KeLog - INFOS] ClassName: GDPRConsentLaw", "[KeLog - INFOS] User consent set to UNKNOWN"},
+                 tracking,
+                 allHere,
+                 noTracking,
+                 allHere})},
+        {"granted by the host, no law",
+         [&] {
+             world.UseEndpoint("");
+             world.Start(true);
+             ASSERT_TRUE(world.Settle());
+         },
+         concat({{"[KeLog - DEBUG] UserConsentModule initialize with full Consent"},
+                 noOverride,
+                 start,
+                 noFile,
+                 {"[KeLog - DEBUG] managedLaw is null ? False",
+                  "[KeLog - DEBUG] No Law concerned for this user"},
+                 tracking,
+                 allHere})},
+        {"stored opt-out with a module gone",
+         [&] {
+             world.WriteFile(Record{"GDPR", "OPTOUT", Keys{"Analytics", "AdsMediation", "Old", "Acquisition"},
+                                    Values{true, true, true, true}});
+             world.Start();
+             ASSERT_TRUE(world.Settle());
+         },
+         concat({noOverride,
+                 start,
+                 {"[KeLog - DEBUG] managedLaw is null ? False",
+                  "[KeLog - INFOS] Law GDPRConsentLaw is managed in Bundle"},
+                 noTracking,
+                 {"[KeLog - DEBUG] Module Analytics is still here. No need to delete it",
+                  "[KeLog - DEBUG] Module AdsMediation is still here. No need to delete it",
+                  "[KeLog - DEBUG] Module Acquisition is still here. No need to delete it",
+                  // Loaded after the registered modules, so last in the map.
+                  "[KeLog - DEBUG] Module Old got removed. Need to delete it from SaveFile and userData",
+                  "[KeLog - DEBUG] Remove Old from user_data",
+                  "[KeLog - INFOS] Module list changed. Need to update UserData with updated Dictionary"}})},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        world.Restart();
+        std::filesystem::remove_all(world.engine->Get().PersistentFolder());
+        KeLog::Of(world.engine->Get()).SetLevel(KeLogLevel::DEBUG);
+        c.run();
+        Lines lines;
+        for (const std::string& text : world.log.Texts()) {
+            if (text.starts_with("[KeLog - ")) {
+                lines.push_back(text);
+            }
+        }
+        EXPECT_EQ(lines, c.lines);
+    }
 }
 
 TEST_F(ConsentProcessTest, ConsentState_ForTheDriver) {
