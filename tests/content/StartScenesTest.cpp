@@ -194,7 +194,8 @@ TEST_F(StartScenesTest, GameScene_DraggingOverThePlayAreaPansTheCamera) {
     engine::Camera* camera = engine::Camera::Main(*engine);
     ASSERT_NE(camera, nullptr) << "the game scene has its idle camera";
     const engine::Vec3 before = engine::Transform::Of(camera->GetNode())->Position();
-    auto answer = Core::Input::DriverDrag(*engine, {{"from", {700, 900}}, {"to", {300, 900}}, {"frames", 10}});
+    auto answer =
+        Core::Input::DriverDrag(*engine, {{"from", {700, 900}}, {"to", {300, 900}}, {"frames", 10}});
     ASSERT_EQ(answer["ok"], true) << answer.dump();
     engine->StepFrames(30);
     const engine::Vec3 after = engine::Transform::Of(camera->GetNode())->Position();

@@ -43,7 +43,8 @@ TEST(SaveTest, FirstRunStartsWithTenThousand_ASavedGameIsRestoredExactlyAndKeptA
 
 TEST(SaveTest, RelativeDataFolder_IsTakenFromWhereGalleonStarted) {
     testing_support::TempFolder start;
-    GalleonProcess galleon({"--headless", "--seconds", "0", "--data-dir", "player-data"}, start.Path().string());
+    GalleonProcess galleon({"--headless", "--seconds", "0", "--data-dir", "player-data"},
+                           start.Path().string());
     EXPECT_EQ(galleon.Wait(), 0) << galleon.Stderr();
     EXPECT_TRUE(std::filesystem::exists(start / "player-data" / "Saves" / "SaveData.data"));
 }
