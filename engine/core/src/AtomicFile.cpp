@@ -80,6 +80,25 @@ std::optional<std::string> ReadWholeFile(const std::filesystem::path& path) {
     return buffer.str();
 }
 
+BoundedRead ReadFileUpTo(const std::filesystem::path& path, std::uintmax_t maxBytes) {
+    BoundedRead read;
+    std::error_code error;
+    const std::uintmax_t size = std::filesystem::file_size(path, error);
+    if (error) {
+        read.error = "cannot read " + path.string() + ": " + error.message();
+        return read;
+    }
+    if (size > maxBytes) {
+        read.error = "larger than " + std::to_string(maxBytes) + " bytes";
+        return read;
+    }
+    read.content = ReadWholeFile(path);
+    if (!read.content) {
+        read.error = "cannot read " + path.string();
+    }
+    return read;
+}
+
 std::optional<std::filesystem::path> KeepAside(const std::filesystem::path& path) {
     std::error_code error;
     for (int i = 0; i < 1000; ++i) {

@@ -20,13 +20,12 @@ void StoredSettings::EnsureLoaded() {
     }
     // Settings are a few keys; a huge file is not ours.
     constexpr std::uintmax_t MaxSize = 1 << 20;
-    const std::uintmax_t size = std::filesystem::file_size(_file, error);
-    auto text = !error && size <= MaxSize ? ReadWholeFile(_file) : std::nullopt;
+    BoundedRead read = ReadFileUpTo(_file, MaxSize);
     try {
-        if (!text) {
-            throw std::runtime_error(!error && size > MaxSize ? "larger than 1 MiB" : "cannot be read");
+        if (!read.content) {
+            throw std::runtime_error(read.error);
         }
-        auto json = nlohmann::json::parse(*text);
+        auto json = nlohmann::json::parse(*read.content);
         if (!json.is_object()) {
             throw std::runtime_error("not a JSON object");
         }

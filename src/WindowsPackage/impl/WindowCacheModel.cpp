@@ -1,12 +1,11 @@
 #include "WindowsPackage/impl/WindowCacheModel.h"
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 
 #include "WindowsPackage/impl/WindowsResources.h"
 #include "WindowsPackage/impl/WindowsResourcesReader.h"
+#include "core/AtomicFile.h"
 #include "core/Log.h"
 
 namespace WindowsPackage {
@@ -23,24 +22,12 @@ std::vector<WindowsResources> ReadRegistryFile(const WindowTypeTable& types) {
     if (!std::filesystem::exists(path, error)) {
         return {};
     }
-    const std::uintmax_t size = std::filesystem::file_size(path, error);
-    if (error) {
-        engine::Log::Warning("Lost windows json " + error.message());
+    engine::BoundedRead file = engine::ReadFileUpTo(path, MaximumFileSize);
+    if (!file.content) {
+        engine::Log::Warning("Lost windows json " + file.error);
         return {};
     }
-    if (size > MaximumFileSize) {
-        engine::Log::Warning("Lost windows json the file is larger than " + std::to_string(MaximumFileSize) +
-                             " bytes");
-        return {};
-    }
-    std::ifstream file(path, std::ios::binary);
-    std::ostringstream text;
-    text << file.rdbuf();
-    if (!file && !file.eof()) {
-        engine::Log::Warning("Lost windows json cannot read " + path.string());
-        return {};
-    }
-    WindowsResourcesRead read = ReadWindowsResources(text.str(), types);
+    WindowsResourcesRead read = ReadWindowsResources(*file.content, types);
     if (!read.ok) {
         engine::Log::Warning("Lost windows json " + read.error);
         return {};

@@ -82,13 +82,8 @@ void LocalStorageSaveService::SaveText(std::string_view text, std::string_view k
 
 bool LocalStorageSaveService::ReadAndParse(const std::filesystem::path& file,
                                            const std::function<bool(std::string_view)>& parse) {
-    std::error_code error;
-    const auto size = std::filesystem::file_size(file, error);
-    std::optional<std::string> text;
-    if (!error && size <= MaximumFileSize) {
-        text = engine::ReadWholeFile(file);
-    }
-    if (!text || !parse(*text)) {
+    const engine::BoundedRead read = engine::ReadFileUpTo(file, MaximumFileSize);
+    if (!read.content || !parse(*read.content)) {
         engine::Log::Error("Couldn't load and parse: " + file.string());
         _unreadable.insert(file);
         return false;

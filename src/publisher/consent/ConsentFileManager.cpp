@@ -32,23 +32,13 @@ void ConsentFileManager::LoadConsent(ConsentData& data) const {
 }
 
 ConsentRecordReading ConsentFileManager::ReadRecord(const std::filesystem::path& file) {
-    ConsentRecordReading reading;
-    std::error_code error;
-    const auto size = std::filesystem::file_size(file, error);
-    if (error) {
-        reading.error = "cannot read " + file.string() + ": " + error.message();
+    engine::BoundedRead read = engine::ReadFileUpTo(file, ConsentRecordFormat::MaxBytes);
+    if (!read.content) {
+        ConsentRecordReading reading;
+        reading.error = read.error;
         return reading;
     }
-    if (size > ConsentRecordFormat::MaxBytes) {
-        reading.error = "the file is longer than " + std::to_string(ConsentRecordFormat::MaxBytes) + " bytes";
-        return reading;
-    }
-    std::optional<std::string> bytes = engine::ReadWholeFile(file);
-    if (!bytes) {
-        reading.error = "cannot read " + file.string();
-        return reading;
-    }
-    return DecodeConsentRecord(*bytes);
+    return DecodeConsentRecord(*read.content);
 }
 
 bool ConsentFileManager::WriteRecord(const std::filesystem::path& file,

@@ -112,7 +112,7 @@ TEST(StoredSettingsTest, OversizedFile_IsUnreadable_KeptAside) {
     engine::CaptureLog log;
     engine::StoredSettings settings(folder / "settings.json");
     EXPECT_EQ(settings.GetString("k", "default"), "default");
-    EXPECT_TRUE(log.ContainsPart("larger than 1 MiB"));
+    EXPECT_TRUE(log.ContainsPart("larger than 1048576 bytes"));
     EXPECT_TRUE(std::filesystem::exists(folder / "settings.json.unreadable"));
 }
 

@@ -22,6 +22,15 @@ bool WriteFileAtomically(const std::filesystem::path& path, std::string_view con
 // Reads a whole file; nullopt when it cannot be read.
 std::optional<std::string> ReadWholeFile(const std::filesystem::path& path);
 
+// A whole file of at most maxBytes, for files that come from outside: a
+// larger one is not read at all. error says why there is no content
+// ("cannot read PATH: REASON", "larger than N bytes").
+struct BoundedRead {
+    std::optional<std::string> content;
+    std::string error;
+};
+BoundedRead ReadFileUpTo(const std::filesystem::path& path, std::uintmax_t maxBytes);
+
 // Renames a file that could not be read to a free name beside it
 // ("name.unreadable", "name.unreadable.1", ...), so it is never overwritten.
 // Returns the new path, or nullopt (logged) when it could not be moved.
