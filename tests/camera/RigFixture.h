@@ -41,6 +41,7 @@
 #include "input/PlayAreaCatcher.h"
 #include "scene3d/Camera.h"
 #include "scene3d/Transform.h"
+#include "support/FingerSteps.h"
 #include "support/TestEngine.h"
 
 namespace camera_test {
@@ -68,7 +69,7 @@ class RigRoot : public Core::Installers::InstallerContextView {
     void Awake() override { CreateContext<RigContext>(engine::inject::ContextStartup::ManualLaunch); }
 };
 
-struct RigFixture : ::testing::Test {
+struct RigFixture : ::testing::Test, testing_support::FingerSteps {
     static constexpr float Frame = 1.0f / 60.0f;
 
     engine::CaptureLog log;
@@ -103,18 +104,7 @@ struct RigFixture : ::testing::Test {
     engine::Vec3 CameraWorld() { return engine::Transform::Ensure(*rig.cameraNode).Position(); }
     float Now() { return static_cast<float>(engine->GetTime().time); }
 
-    void Down(int finger, engine::Vec2 at) {
-        input.TouchDown(finger, at);
-        engine->Step();
-    }
-    void Move(int finger, engine::Vec2 to) {
-        input.TouchMove(finger, to);
-        engine->Step();
-    }
-    void Up(int finger) {
-        input.TouchUp(finger);
-        engine->Step();
-    }
+    engine::Engine& FingerEngine() override { return *engine; }
     void Seconds(float seconds) { engine->StepFrames(static_cast<int64_t>(std::lround(seconds * 60.0f))); }
 };
 

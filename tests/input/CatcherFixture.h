@@ -18,6 +18,7 @@
 #include "input/Input.h"
 #include "input/PlayAreaCatcher.h"
 #include "input/PointerSignals.h"
+#include "support/FingerSteps.h"
 #include "support/TestEngine.h"
 
 namespace input_test {
@@ -49,7 +50,7 @@ struct SignalJournal {
     std::vector<std::string> Take() { return std::exchange(lines, {}); }
 };
 
-struct CatcherFixture : ::testing::Test {
+struct CatcherFixture : ::testing::Test, testing_support::FingerSteps {
     engine::CaptureLog log;
     testing_support::TestEngine engine;
     engine::Input& input = engine->Extension<engine::Input>();
@@ -72,18 +73,7 @@ struct CatcherFixture : ::testing::Test {
 
     engine::inject::Context& Context() { return *root->GetComponent<CatcherRoot>()->GetContext(); }
 
-    void Down(int finger, engine::Vec2 at) {
-        input.TouchDown(finger, at);
-        engine->Step();
-    }
-    void Move(int finger, engine::Vec2 to) {
-        input.TouchMove(finger, to);
-        engine->Step();
-    }
-    void Up(int finger) {
-        input.TouchUp(finger);
-        engine->Step();
-    }
+    engine::Engine& FingerEngine() override { return *engine; }
 };
 
 }  // namespace input_test

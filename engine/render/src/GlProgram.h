@@ -9,6 +9,19 @@
 
 namespace engine::gl {
 
+// The fragment stage of everything drawn as a picture tinted by its vertex
+// colour (interface quads, sprites, particles): inputs fragmentUv and
+// fragmentColor, sampler "picture".
+inline constexpr const char* TintedPictureFragment = R"(#version 330 core
+in vec2 fragmentUv;
+in vec4 fragmentColor;
+uniform sampler2D picture;
+out vec4 outColor;
+void main() {
+    outColor = texture(picture, fragmentUv) * fragmentColor;
+}
+)";
+
 class Program {
   public:
     Program(std::string_view name, const char* vertexSource, const char* fragmentSource);

@@ -24,20 +24,10 @@ void main() {
 }
 )";
 
-const char* const FragmentSource = R"(#version 330 core
-in vec2 fragmentUv;
-in vec4 fragmentColor;
-uniform sampler2D picture;
-out vec4 outColor;
-void main() {
-    outColor = texture(picture, fragmentUv) * fragmentColor;
-}
-)";
-
 }  // namespace
 
 struct Painter2D::Gpu {
-    gl::Program program{"painter", VertexSource, FragmentSource};
+    gl::Program program{"painter", VertexSource, gl::TintedPictureFragment};
     GLint targetSize = program.Uniform("targetSize");
     GLint picture = program.Uniform("picture");
     GLuint vertexArray = 0;

@@ -91,16 +91,6 @@ void main() {
 }
 )";
 
-const char* const BillboardFragment = R"(#version 330 core
-in vec2 fragmentUv;
-in vec4 fragmentColor;
-uniform sampler2D picture;
-out vec4 outColor;
-void main() {
-    outColor = texture(picture, fragmentUv) * fragmentColor;
-}
-)";
-
 constexpr float PixelsPerUnit = 100;  // a sprite's picture pixels per world unit
 
 bool IsWater(const Material& material) {
@@ -200,7 +190,7 @@ SceneDrawer::SceneDrawer(Engine& engine, PictureCache& pictures)
       _pictures(pictures),
       _lit("lit", LitVertex, LitFragment),
       _u(std::make_unique<LitUniforms>(_lit)),
-      _billboard("billboard", BillboardVertexSource, BillboardFragment) {
+      _billboard("billboard", BillboardVertexSource, gl::TintedPictureFragment) {
     Bitmap white(1, 1);
     white.rgba = {255, 255, 255, 255};
     _white = std::make_unique<Texture>(white, false);

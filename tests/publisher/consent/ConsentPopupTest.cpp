@@ -15,10 +15,10 @@ using consent_testing::ConsentWorld;
 
 namespace {
 
-using Record = SerializableConsentData;
-using Keys = std::vector<std::string>;
-using Values = std::vector<bool>;
-const Keys AllModules = {"Analytics", "AdsMediation", "Acquisition"};
+using consent_testing::AllModules;
+using consent_testing::Keys;
+using consent_testing::Record;
+using consent_testing::Values;
 
 struct GDPRPopupTest : ::testing::Test {
     ConsentWorld world;

@@ -34,6 +34,12 @@
 
 namespace consent_testing {
 
+using Record = KeaSDK::SerializableConsentData;
+using Keys = std::vector<std::string>;
+using Values = std::vector<bool>;
+// The three modules of the bundle, in registration order.
+inline const Keys AllModules = {"Analytics", "AdsMediation", "Acquisition"};
+
 class TestModule final : public KeaSDK::ModuleWithConsent {
   public:
     explicit TestModule(std::string identifier) { SetIdentifier(std::move(identifier)); }
