@@ -36,19 +36,16 @@ endfunction()
 # One GoogleTest executable, registered with ctest test by test.
 function(galleon_test)
   cmake_parse_arguments(ARG "" "NAME" "SOURCES;DEPS" ${ARGN})
-  # A test folder being written may name files that do not exist yet.
+  # A listed file that does not exist is a mistake in the list, not a test to drop.
   list(TRANSFORM ARG_SOURCES PREPEND ${CMAKE_CURRENT_SOURCE_DIR}/ REGEX "^[^/]")
   list(FILTER ARG_SOURCES INCLUDE REGEX ".")
-  set(existing)
   foreach(source ${ARG_SOURCES})
-    if(EXISTS ${source})
-      list(APPEND existing ${source})
+    if(NOT EXISTS ${source})
+      message(FATAL_ERROR "${ARG_NAME}: test source ${source} does not exist")
     endif()
   endforeach()
-  set(ARG_SOURCES ${existing})
   if(NOT ARG_SOURCES)
-    message(STATUS "${ARG_NAME}: no test sources yet")
-    return()
+    message(FATAL_ERROR "${ARG_NAME}: no test sources")
   endif()
   add_executable(${ARG_NAME} ${ARG_SOURCES})
   target_link_libraries(${ARG_NAME} PRIVATE galleon_options galleon_test_support ${ARG_DEPS}

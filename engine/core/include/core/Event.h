@@ -68,6 +68,25 @@ class Connections {
 };
 
 template <class... Args>
+class Event;
+
+// The connect-only face of an event: what an owner hands out, so that only
+// the owner can dispatch. Valid while the event lives.
+template <class... Args>
+class EventSource {
+  public:
+    using Listener = std::function<void(Args...)>;
+
+    explicit EventSource(Event<Args...>& event) : _event(&event) {}
+    Connection Connect(Listener listener) const { return _event->Connect(std::move(listener)); }
+    Connection ConnectOnce(Listener listener) const { return _event->ConnectOnce(std::move(listener)); }
+    size_t ListenerCount() const { return _event->ListenerCount(); }
+
+  private:
+    Event<Args...>* _event;
+};
+
+template <class... Args>
 class Event {
   public:
     using Listener = std::function<void(Args...)>;
@@ -79,6 +98,7 @@ class Event {
     Connection Connect(Listener listener) { return Add(std::move(listener), false); }
     // Called by the first dispatch after connecting, then disconnected.
     Connection ConnectOnce(Listener listener) { return Add(std::move(listener), true); }
+    EventSource<Args...> Source() { return EventSource<Args...>(*this); }
 
     void Dispatch(Args... args) {
         const size_t count = _slots.size();

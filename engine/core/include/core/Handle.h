@@ -4,9 +4,17 @@
 // handle, never a raw pointer.
 
 #include <memory>
+#include <string_view>
 #include <type_traits>
 
+#include "core/TypeName.h"
+
 namespace engine {
+
+namespace detail {
+// Stops the program: a handle was followed to an object that is not there.
+[[noreturn]] void DeadHandle(std::string_view pretty, bool everSet);
+}  // namespace detail
 
 // Base of everything a handle can name. The token dies with the object.
 class Object {
@@ -48,8 +56,10 @@ class Handle {
     T* Get() const { return _token.expired() ? nullptr : _object; }
     bool IsValid() const { return !_token.expired(); }
     explicit operator bool() const { return IsValid(); }
-    T* operator->() const { return Get(); }
-    T& operator*() const { return *Get(); }
+    // Following an empty handle is a programmer's mistake: it stops with the
+    // type and the cause in every build, never a null dereference.
+    T* operator->() const { return Live(); }
+    T& operator*() const { return *Live(); }
     void Reset() {
         _object = nullptr;
         _token.reset();
@@ -60,6 +70,13 @@ class Handle {
     friend bool operator==(const Handle& a, const T* b) { return a.Get() == b; }
 
   private:
+    T* Live() const {
+        if (_token.expired()) {
+            detail::DeadHandle(detail::RawTypeName<T>(), _object != nullptr);
+        }
+        return _object;
+    }
+
     T* _object = nullptr;
     std::weak_ptr<char> _token;
 };
