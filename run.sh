@@ -3,8 +3,9 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 source scripts/packages.sh
-galleon_ensure_packages "${GALLEON_BUILD_PACKAGES[@]}" "${GALLEON_BENCH_PACKAGES[@]}"
+galleon_ensure_packages "${GALLEON_BUILD_PACKAGES[@]}"
 
 cmake --preset release >/dev/null
-cmake --build --preset release --target galleon >/dev/null
+echo "Building galleon (release): a first build takes a few minutes, later ones seconds."
+cmake --build --preset release --target galleon
 exec build/release/apps/galleon/galleon "$@"

@@ -1,5 +1,7 @@
 # Debian packages the project needs, and the one function that installs the
-# missing ones. Sourced by run.sh and test.sh.
+# missing ones. Sourced by run.sh and test.sh; run on its own,
+#   scripts/packages.sh GROUP...     (groups: build, test, bench)
+# installs the missing packages of those groups.
 
 # Building and playing the game.
 GALLEON_BUILD_PACKAGES=(
@@ -11,7 +13,7 @@ GALLEON_BUILD_PACKAGES=(
 GALLEON_TEST_PACKAGES=(
   libgtest-dev libgmock-dev libcpp-httplib-dev xvfb xauth
 )
-# Benchmarks and their reference peers.
+# Benchmarks and their reference peers (the bench preset only).
 GALLEON_BENCH_PACKAGES=(
   libbenchmark-dev libtweeny-dev libsigc++-3.0-dev
 )
@@ -42,3 +44,24 @@ galleon_ensure_packages() {
     exit 1
   fi
 }
+
+if [ "${BASH_SOURCE[0]}" = "$0" ]; then
+  set -euo pipefail
+  if [ $# -eq 0 ]; then
+    echo "usage: scripts/packages.sh GROUP...   (groups: build, test, bench)" >&2
+    exit 2
+  fi
+  wanted=()
+  for group in "$@"; do
+    case "$group" in
+      build) wanted+=("${GALLEON_BUILD_PACKAGES[@]}") ;;
+      test) wanted+=("${GALLEON_TEST_PACKAGES[@]}") ;;
+      bench) wanted+=("${GALLEON_BENCH_PACKAGES[@]}") ;;
+      *)
+        echo "scripts/packages.sh: unknown group '$group' (build, test, bench)" >&2
+        exit 2
+        ;;
+    esac
+  done
+  galleon_ensure_packages "${wanted[@]}"
+fi

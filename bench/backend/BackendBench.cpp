@@ -1,6 +1,6 @@
 // Frames of the window backend: pump, engine step, drawing and presenting.
 // Needs a display; on a machine without one:
-//   xvfb-run -a -s "-screen 0 1280x720x24" build/release/bench/backend/bench_backend
+//   xvfb-run -a -s "-screen 0 1280x720x24" build/bench/bench/backend/bench_backend
 // Each benchmark also reports the median frame (median_ms) of its run.
 
 #include <benchmark/benchmark.h>

@@ -5,6 +5,7 @@
 
 #include "content/Scenes.h"
 #include "core/Engine.h"
+#include "core/Log.h"
 #include "core/Node.h"
 #include "core/Scene.h"
 #include "framework/contexts/GameBindings.h"
@@ -17,10 +18,15 @@
 namespace content {
 
 namespace {
-// Scenes the game does not author yet: an empty root so the index exists.
+// Scenes the game does not author yet: an empty root so the index exists,
+// and one log line so an empty screen is not taken for a fault.
 engine::SceneDefinition Placeholder(int index) {
     std::string name = "Scene" + std::to_string(index);
-    return {name, [name](engine::Scene& scene) { scene.CreateRoot(name); }};
+    return {
+        name, [name, index](engine::Scene& scene) {
+            engine::Log::Info("Scene " + std::to_string(index) + " has no authored content yet: it is empty");
+            scene.CreateRoot(name);
+        }};
 }
 }  // namespace
 
@@ -30,7 +36,7 @@ void InstallGame(engine::Engine& engine) {
         {"Core", BuildCoreScene},
         {"Game", BuildGameScene},
     };
-    for (int i = 3; i < SceneCount; ++i) {
+    for (int i = AuthoredSceneCount; i < SceneCount; ++i) {
         scenes.push_back(Placeholder(i));
     }
     engine.Scenes().SetBuildList(std::move(scenes));

@@ -3,7 +3,9 @@
 #include <cmath>
 #include <iostream>
 
+#include "RunLimits.h"
 #include "core/Engine.h"
+#include "scene3d/Screen.h"
 
 namespace galleon {
 
@@ -47,7 +49,9 @@ void Driver::AddStateSection(StateSection section) {
 std::string Driver::HandleLine(const std::string& line) {
     nlohmann::json command = nlohmann::json::parse(line, nullptr, false);
     nlohmann::json answer;
-    if (command.is_discarded() || !command.is_object()) {
+    if (line.find_first_not_of(" \t\r") == std::string::npos) {
+        answer = DriverError("empty line: send one JSON command a line");
+    } else if (command.is_discarded() || !command.is_object()) {
         answer = DriverError("not a JSON object");
     } else if (!command.contains("cmd") || !command["cmd"].is_string()) {
         answer = DriverError("missing \"cmd\"");
@@ -67,9 +71,6 @@ std::string Driver::HandleLine(const std::string& line) {
 int Driver::Run(std::istream& in, std::ostream& out) {
     std::string line;
     while (!_finished && std::getline(in, line)) {
-        if (line.find_first_not_of(" \t\r") == std::string::npos) {
-            continue;
-        }
         out << HandleLine(line) << '\n' << std::flush;
     }
     if (!_finished) {
@@ -79,7 +80,9 @@ int Driver::Run(std::istream& in, std::ostream& out) {
 }
 
 nlohmann::json Driver::Advance(const nlohmann::json& command) {
-    constexpr double MaxSeconds = 24 * 3600.0;
+    if (command.contains("frames") && command.contains("seconds")) {
+        return DriverError("advance takes \"seconds\" or \"frames\", not both");
+    }
     if (command.contains("frames")) {
         const auto& frames = command["frames"];
         if (!frames.is_number_integer() || frames.get<long long>() < 0 ||
@@ -90,8 +93,8 @@ nlohmann::json Driver::Advance(const nlohmann::json& command) {
     } else if (command.contains("seconds")) {
         const auto& seconds = command["seconds"];
         if (!seconds.is_number() || !std::isfinite(seconds.get<double>()) || seconds.get<double>() < 0 ||
-            seconds.get<double>() > MaxSeconds) {
-            return DriverError("\"seconds\" must be a number from 0 to 86400");
+            seconds.get<double>() > MaxRunSeconds) {
+            return DriverError(SecondsRangeError("\"seconds\""));
         }
         _engine.StepSeconds(seconds.get<double>());
     } else {
@@ -105,6 +108,8 @@ nlohmann::json Driver::State() {
                             {"scene", _engine.Scenes().ActiveSceneIndex()},
                             {"time", _engine.GetTime().time},
                             {"frame", _engine.GetTime().frameCount}};
+    const auto& screen = _engine.Extension<engine::Screen>();
+    state["screen"] = {{"width", screen.Width()}, {"height", screen.Height()}};
     for (const auto& section : _stateSections) {
         section(state);
     }

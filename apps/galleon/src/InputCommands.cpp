@@ -1,17 +1,12 @@
 #include "InputCommands.h"
 
-#include <cmath>
+#include <string>
 
 #include "core/Engine.h"
 #include "input/Input.h"
+#include "input/driver/PointerGestures.h"
 
 namespace galleon {
-
-namespace {
-bool IsCoordinate(const nlohmann::json& value) {
-    return value.is_number() && std::isfinite(value.get<double>()) && std::fabs(value.get<double>()) < 1e6;
-}
-}  // namespace
 
 InputCommands::InputCommands(engine::Engine& engine, Driver& driver) : _engine(engine) {
     // The input state updates first in the input phase; a key pressed by a
@@ -53,9 +48,13 @@ nlohmann::json InputCommands::Pointer(const nlohmann::json& command) {
         return DriverError("pointer \"id\" must be from -3 to 9");
     }
     const int id = static_cast<int>(wideId);
-    if (!command.contains("x") || !command.contains("y") || !IsCoordinate(command["x"]) ||
-        !IsCoordinate(command["y"])) {
+    if (!command.contains("x") || !command.contains("y")) {
         return DriverError("pointer needs numbers \"x\" and \"y\" in pixels");
+    }
+    for (const char* name : {"x", "y"}) {
+        if (auto problem = Core::Input::CoordinateProblem(command[name], "\"" + std::string(name) + "\"")) {
+            return DriverError("pointer " + *problem);
+        }
     }
     const engine::Vec2 at{command["x"].get<float>(), command["y"].get<float>()};
     auto& input = _engine.Extension<engine::Input>();

@@ -3,6 +3,9 @@
 #include <charconv>
 #include <cmath>
 
+#include "RunLimits.h"
+#include "Tools.h"
+
 namespace galleon {
 
 namespace {
@@ -23,16 +26,27 @@ bool ParseNumber(const std::string& text, T& out) {
 }
 }  // namespace
 
-std::string Usage() {
+std::string Usage(const SceneRange& scenes) {
+    const std::string last = std::to_string(scenes.count - 1);
+    std::string sceneLine =
+        "  --scene N      start from build index N, 0 to " + last + " (default 0, the start of the game";
+    if (scenes.authored < scenes.count) {
+        sceneLine += "; " + std::to_string(scenes.authored) + " to " + last + " are empty for now";
+    }
+    sceneLine += ")\n";
     return "usage: galleon [--headless] [--seconds N] [--scene N] [--seed S] [--data-dir DIR] [--driver] "
            "[--fps N]\n"
+           "       galleon tool TOOL ...\n"
            "  --headless     run without a window\n"
-           "  --seconds N    boot, run N seconds of game time (headless) and exit\n"
-           "  --scene N      start from build index N\n"
+           "  --seconds N    boot, run N seconds (0 to " +
+           std::to_string(static_cast<long long>(MaxRunSeconds)) + ") of game time (headless) and exit\n" +
+           sceneLine +
            "  --seed S       seed of the random source\n"
            "  --data-dir DIR persistent data folder\n"
            "  --driver       read JSON commands on standard input (see docs/driver.md)\n"
-           "  --fps N        fixed steps per second of the headless clock (default 60)\n";
+           "  --fps N        fixed steps per second of the headless clock (default 60)\n"
+           "tools:\n" +
+           ToolUsageText();
 }
 
 ParseResult ParseOptions(const std::vector<std::string>& args) {
@@ -61,7 +75,9 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
             bool ok = true;
             if (arg == "--seconds") {
                 double s = 0;
-                ok = ParseNumber(*text, s) && s >= 0;
+                if (!ParseNumber(*text, s) || s < 0 || s > MaxRunSeconds) {
+                    return {std::nullopt, SecondsRangeError(arg) + ", not '" + *text + "'"};
+                }
                 options.seconds = s;
             } else if (arg == "--scene") {
                 int s = 0;

@@ -23,7 +23,15 @@ struct ParseResult {
     std::string error;  // set when options is empty
 };
 
+// The build list the program holds: scenes 0..count-1, of which the first
+// `authored` have content (the rest are empty scenes).
+struct SceneRange {
+    int count = 0;
+    int authored = 0;
+};
+
 ParseResult ParseOptions(const std::vector<std::string>& args);
-std::string Usage();
+// The options, the scene range and the tools.
+std::string Usage(const SceneRange& scenes);
 
 }  // namespace galleon

@@ -7,11 +7,15 @@
 
 namespace galleon {
 
+std::string ToolUsageText() {
+    return "  galleon tool consent dump FILE    prints a consent file as JSON\n"
+           "  galleon tool consent write FILE   writes one from the JSON object on standard input\n"
+           "  galleon tool windows-json         prints the window registry file\n";
+}
+
 namespace {
 int ToolUsage() {
-    std::cerr << "usage: galleon tool consent dump FILE\n"
-                 "       galleon tool consent write FILE   (reads the JSON object on standard input)\n"
-                 "       galleon tool windows-json         (prints the window registry file)\n";
+    std::cerr << "usage:\n" << ToolUsageText();
     return 2;
 }
 }  // namespace
@@ -20,7 +24,11 @@ int RunTool(const std::vector<std::string>& args, const ToolHooks& hooks) {
     if (args.empty()) {
         return ToolUsage();
     }
-    if (args[0] == "windows-json" && args.size() == 1 && hooks.windowsJson) {
+    if (args[0] == "windows-json" && hooks.windowsJson) {
+        if (args.size() > 1) {
+            std::cerr << "galleon tool windows-json: unexpected argument '" << args[1] << "'\n";
+            return ToolUsage();
+        }
         std::cout << hooks.windowsJson();
         return 0;
     }

@@ -13,6 +13,9 @@ struct ToolHooks {
     std::function<std::string()> windowsJson;
 };
 
+// The tools and their arguments, one a line, for usage texts.
+std::string ToolUsageText();
+
 // args: what follows "tool". Returns the process exit code.
 int RunTool(const std::vector<std::string>& args, const ToolHooks& hooks);
 

@@ -88,19 +88,20 @@ int main(int argc, char** argv) {
         };
         return galleon::RunTool(std::vector<std::string>(args.begin() + 1, args.end()), hooks);
     }
+    const std::string usage = galleon::Usage({content::SceneCount, content::AuthoredSceneCount});
     galleon::ParseResult parsed = galleon::ParseOptions(args);
     if (!parsed.options) {
-        std::fprintf(stderr, "galleon: %s\n%s", parsed.error.c_str(), galleon::Usage().c_str());
+        std::fprintf(stderr, "galleon: %s\n%s", parsed.error.c_str(), usage.c_str());
         return 2;
     }
     const galleon::Options& options = *parsed.options;
     if (options.help) {
-        std::fputs(galleon::Usage().c_str(), stdout);
+        std::fputs(usage.c_str(), stdout);
         return 0;
     }
     if (options.scene && *options.scene >= content::SceneCount) {
-        std::fprintf(stderr, "galleon: --scene must be below %d\n%s", content::SceneCount,
-                     galleon::Usage().c_str());
+        std::fprintf(stderr, "galleon: --scene must be from 0 to %d\n%s", content::SceneCount - 1,
+                     usage.c_str());
         return 2;
     }
     const bool windowed = !options.headless && engine::sdl::DisplayAvailable();
@@ -166,8 +167,12 @@ int main(int argc, char** argv) {
             if (file.is_relative()) {
                 file = startFolder / file;  // the process works in the assets folder
             }
+            // The backend logs why it cannot capture: that line is the answer's reason.
+            engine::CaptureLog reasons(false);
             if (!backend->Capture(file)) {
-                return galleon::DriverError("cannot capture the screen to " + file.string());
+                const std::vector<std::string> errors = reasons.Texts(engine::LogLevel::Error);
+                return galleon::DriverError(errors.empty() ? "cannot capture the screen to " + file.string()
+                                                           : errors.back());
             }
             return nlohmann::json{{"ok", true}, {"file", file.string()}};
         });

@@ -9,6 +9,9 @@ class Engine;
 namespace content {
 
 inline constexpr int SceneCount = 11;
+// Scenes 0..AuthoredSceneCount-1 have content; the others are empty scenes
+// that say so in the log when they load.
+inline constexpr int AuthoredSceneCount = 3;
 
 void InstallGame(engine::Engine& engine);
 

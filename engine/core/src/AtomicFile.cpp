@@ -8,6 +8,7 @@
 #include <cstring>
 #include <fstream>
 #include <sstream>
+#include <system_error>
 
 #include "core/Log.h"
 
@@ -89,12 +90,14 @@ BoundedRead ReadFileUpTo(const std::filesystem::path& path, std::uintmax_t maxBy
         return read;
     }
     if (size > maxBytes) {
-        read.error = "larger than " + std::to_string(maxBytes) + " bytes";
+        read.error = "cannot read " + path.string() + ": larger than " + std::to_string(maxBytes) + " bytes";
         return read;
     }
+    errno = 0;
     read.content = ReadWholeFile(path);
     if (!read.content) {
-        read.error = "cannot read " + path.string();
+        read.error = "cannot read " + path.string() + ": " +
+                     (errno != 0 ? std::generic_category().message(errno) : std::string("read failed"));
     }
     return read;
 }

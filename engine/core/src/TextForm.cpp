@@ -8,13 +8,18 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <limits>
 
 namespace engine {
 
 namespace {
+// Fixed notation for every exponent, in Layout.
+constexpr int AlwaysFixed = std::numeric_limits<int>::min();
+
 // Writes significant digits (no point) and a decimal exponent the way .NET's
 // general format lays them out: fixed for -5 < exponent < switchExponent,
-// else d.dddE+XX with at least two exponent digits. Returns the length.
+// else d.dddE+XX with at least two exponent digits; always fixed when
+// switchExponent is AlwaysFixed. Returns the length.
 size_t Layout(char* out, bool negative, const char* digits, size_t count, int exponent, int switchExponent) {
     while (count > 1 && digits[count - 1] == '0') {
         --count;
@@ -23,7 +28,7 @@ size_t Layout(char* out, bool negative, const char* digits, size_t count, int ex
     if (negative) {
         *p++ = '-';
     }
-    if (exponent > -5 && exponent < switchExponent) {
+    if (switchExponent == AlwaysFixed || (exponent > -5 && exponent < switchExponent)) {
         if (exponent < 0) {
             *p++ = '0';
             *p++ = '.';
@@ -119,7 +124,9 @@ bool SevenDigitsFast(float value, char* digits, int& exponent) {
     return true;
 }
 
-size_t General(char* out, double value, int precision) {
+// The general form of a value with precision significant digits, laid out
+// fixed below switchExponent (the precision itself for the general form).
+size_t General(char* out, double value, int precision, int switchExponent) {
     if (!std::isfinite(value)) {
         return Special(out, value);
     }
@@ -129,7 +136,7 @@ size_t General(char* out, double value, int precision) {
     char digits[24];
     int exponent = 0;
     if (precision == 7 && SevenDigitsFast(static_cast<float>(value), digits, exponent)) {
-        return Layout(out, value < 0, digits, 7, exponent, precision);
+        return Layout(out, value < 0, digits, 7, exponent, switchExponent);
     }
     char buffer[64];
     std::snprintf(buffer, sizeof buffer, "%.*e", precision - 1, std::fabs(value));
@@ -141,8 +148,12 @@ size_t General(char* out, double value, int precision) {
         digits[count++] = *p;
     }
     exponent = std::atoi(e + 1);
-    return Layout(out, value < 0, digits, count, exponent, precision);
+    return Layout(out, value < 0, digits, count, exponent, switchExponent);
 }
+
+// Room for the longest plain text: a sign, "0.", 323 zeros and 15 digits
+// (the smallest double), or 309 whole digits (the largest).
+constexpr size_t PlainBufferSize = 352;
 
 // Shortest digits that read back to the same value, laid out in the general
 // form. .NET's round-trip text switches to scientific when the decimal
@@ -195,10 +206,19 @@ std::string ToText(long long value) {
 }
 
 size_t WriteText(float value, char* buffer) {
-    return General(buffer, value, 7);
+    return General(buffer, value, 7, 7);
 }
 size_t WriteText(double value, char* buffer) {
-    return General(buffer, value, 15);
+    return General(buffer, value, 15, 15);
+}
+
+std::string ToPlainText(float value) {
+    char buffer[PlainBufferSize];
+    return Text(buffer, General(buffer, value, 7, AlwaysFixed));
+}
+std::string ToPlainText(double value) {
+    char buffer[PlainBufferSize];
+    return Text(buffer, General(buffer, value, 15, AlwaysFixed));
 }
 
 std::string ToRoundTripText(float value) {

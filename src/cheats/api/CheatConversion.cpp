@@ -190,10 +190,14 @@ bool TooLarge(const std::string& clean) {
     long long position = 0;
     if (firstNonZero != std::string_view::npos) {
         position = static_cast<long long>(whole.size() - firstNonZero) - 1;
+    } else if (size_t first = fraction.find_first_not_of('0'); first != std::string_view::npos) {
+        position = -static_cast<long long>(first) - 1;
     } else {
-        position = -static_cast<long long>(fraction.find_first_not_of('0')) - 1;
+        return false;  // zero is never too large
     }
-    return exponent + position >= 0;
+    // exponent + position >= 0, without the sum: the exponent may be any
+    // 64-bit number the text spells.
+    return exponent >= -position;
 }
 
 template <class F>

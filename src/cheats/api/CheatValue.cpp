@@ -57,8 +57,8 @@ struct TextOf {
     std::string operator()(uint32_t v) const { return std::to_string(v); }
     std::string operator()(int64_t v) const { return std::to_string(v); }
     std::string operator()(uint64_t v) const { return std::to_string(v); }
-    std::string operator()(float v) const { return engine::ToText(v); }
-    std::string operator()(double v) const { return engine::ToText(v); }
+    std::string operator()(float v) const { return engine::ToPlainText(v); }
+    std::string operator()(double v) const { return engine::ToPlainText(v); }
     std::string operator()(long double v) const { return DecimalText(v); }
     std::string operator()(const std::string& v) const { return v; }
     std::string operator()(const CheatCallback&) const { return engine::TypeName<CheatCallback>(); }

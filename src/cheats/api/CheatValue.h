@@ -9,9 +9,10 @@
 // (C++ has no decimal type), String std::string. Callbacks, messages,
 // sequences, objects and none are of kind Object.
 //
-// Text form: "True"/"False"; numbers in the general .NET-style form
-// (TextForm.h), decimals in plain notation; characters and texts as they are;
-// none as ""; other values as their dotted type name.
+// Text form: "True"/"False"; numbers in plain decimal notation, never
+// scientific (single and double with the digits of the general .NET-style
+// form, TextForm.h); characters and texts as they are; none as ""; other
+// values as their dotted type name.
 
 #include <cstdint>
 #include <string>

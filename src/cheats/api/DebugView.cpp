@@ -5,6 +5,7 @@
 namespace cheats {
 
 void DebugView::Awake() {
+    View::Awake();
     GetNode().Destroy();
 }
 

@@ -12,7 +12,6 @@ namespace Core::Input {
 namespace {
 
 constexpr int GestureFinger = 0;
-constexpr double CoordinateLimit = 1e6;
 constexpr int MaxDragFrames = 10000;
 constexpr int DefaultDragFrames = 10;
 
@@ -20,14 +19,18 @@ nlohmann::json Error(const std::string& message) {
     return {{"ok", false}, {"error", message}};
 }
 
-bool IsCoordinate(const nlohmann::json& value) {
-    return value.is_number() && std::isfinite(value.get<double>()) &&
-           std::fabs(value.get<double>()) < CoordinateLimit;
-}
-
-std::optional<engine::Vec2> PointOf(const nlohmann::json& value) {
-    if (!value.is_array() || value.size() != 2 || !IsCoordinate(value[0]) || !IsCoordinate(value[1])) {
+// The point of an [x, y] array, or why it is none.
+std::optional<engine::Vec2> PointOf(const nlohmann::json& value, const std::string& name,
+                                    std::string& error) {
+    if (!value.is_array() || value.size() != 2) {
+        error = "drag needs \"from\" and \"to\", each [x, y] in pixels";
         return std::nullopt;
+    }
+    for (int i = 0; i < 2; ++i) {
+        if (auto problem = CoordinateProblem(value[i], name + "[" + std::to_string(i) + "]")) {
+            error = "drag " + *problem;
+            return std::nullopt;
+        }
     }
     return engine::Vec2{value[0].get<float>(), value[1].get<float>()};
 }
@@ -38,10 +41,26 @@ nlohmann::json Done(int frames) {
 
 }  // namespace
 
+std::optional<std::string> CoordinateProblem(const nlohmann::json& value, const std::string& name) {
+    if (!value.is_number()) {
+        return name + " must be a number of pixels";
+    }
+    const double number = value.get<double>();
+    if (!std::isfinite(number) || std::fabs(number) >= DriverCoordinateLimit) {
+        const std::string limit = std::to_string(static_cast<long long>(DriverCoordinateLimit));
+        return name + " must lie within -" + limit + " and " + limit + " pixels";
+    }
+    return std::nullopt;
+}
+
 nlohmann::json DriverTap(engine::Engine& engine, const nlohmann::json& command) {
-    if (!command.contains("x") || !command.contains("y") || !IsCoordinate(command["x"]) ||
-        !IsCoordinate(command["y"])) {
+    if (!command.contains("x") || !command.contains("y")) {
         return Error("tap needs numbers \"x\" and \"y\" in pixels");
+    }
+    for (const char* name : {"x", "y"}) {
+        if (auto problem = CoordinateProblem(command[name], "\"" + std::string(name) + "\"")) {
+            return Error("tap " + *problem);
+        }
     }
     const engine::Vec2 at{command["x"].get<float>(), command["y"].get<float>()};
     auto& input = engine.Extension<engine::Input>();
@@ -53,10 +72,14 @@ nlohmann::json DriverTap(engine::Engine& engine, const nlohmann::json& command) 
 }
 
 nlohmann::json DriverDrag(engine::Engine& engine, const nlohmann::json& command) {
-    const auto from = command.contains("from") ? PointOf(command["from"]) : std::nullopt;
-    const auto to = command.contains("to") ? PointOf(command["to"]) : std::nullopt;
-    if (!from || !to) {
+    if (!command.contains("from") || !command.contains("to")) {
         return Error("drag needs \"from\" and \"to\", each [x, y] in pixels");
+    }
+    std::string error;
+    const auto from = PointOf(command["from"], "\"from\"", error);
+    const auto to = from ? PointOf(command["to"], "\"to\"", error) : std::nullopt;
+    if (!from || !to) {
+        return Error(error);
     }
     int frames = DefaultDragFrames;
     if (command.contains("frames")) {

@@ -11,6 +11,9 @@
 // Answers {"ok":true,"frames":F}; bad input gets {"ok":false,"error":...}
 // and nothing is pressed.
 
+#include <optional>
+#include <string>
+
 #include <nlohmann/json.hpp>
 
 namespace engine {
@@ -18,6 +21,15 @@ class Engine;
 }
 
 namespace Core::Input {
+
+// Driver coordinates are pixels strictly within this bound either way: far
+// beyond any screen, yet every one a float holds to a fraction of a pixel.
+inline constexpr double DriverCoordinateLimit = 1e6;
+
+// Why a driver coordinate cannot be used, naming it as `name` ("\"x\" must
+// be a number of pixels", "\"x\" must lie within -1000000 and 1000000
+// pixels"); nullopt when it can.
+std::optional<std::string> CoordinateProblem(const nlohmann::json& value, const std::string& name);
 
 nlohmann::json DriverTap(engine::Engine& engine, const nlohmann::json& command);
 nlohmann::json DriverDrag(engine::Engine& engine, const nlohmann::json& command);

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <string>
+#include <vector>
+
 #include "GalleonProcess.h"
 #include "support/TempFolder.h"
 
@@ -54,17 +58,71 @@ TEST_F(DriverTest, BadInput_GetsAnErrorAndTheSessionGoesOn) {
     EXPECT_EQ(galleon.Send({{"cmd", "advance"}, {"frames", 1}})["frame"], 1);
 }
 
+TEST_F(DriverTest, CommandsANewUserMeets_AreAnsweredWithTheirRealCause) {
+    GalleonProcess galleon(Args());
+    struct Case {
+        std::string line;
+        nlohmann::json answer;
+    };
+    const auto error = [](const std::string& text) { return nlohmann::json{{"ok", false}, {"error", text}}; };
+    const std::vector<Case> cases = {
+        {"", error("empty line: send one JSON command a line")},
+        {" \t", error("empty line: send one JSON command a line")},
+        {R"({"cmd":"advance","seconds":1,"frames":5})",
+         error("advance takes \"seconds\" or \"frames\", not both")},
+        {R"({"cmd":"advance","seconds":1e9})", error("\"seconds\" must be a number from 0 to 86400")},
+        {R"({"cmd":"tap","x":1e308,"y":5})", error("tap \"x\" must lie within -1000000 and 1000000 pixels")},
+        {R"({"cmd":"screenshot","file":"shot.png"})",
+         error("Cannot capture the screen to " + (std::filesystem::current_path() / "shot.png").string() +
+               ": running headless")},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(nlohmann::json::parse(galleon.SendRaw(c.line)), c.answer) << "line: '" << c.line << "'";
+    }
+    // Nothing above moved the clock.
+    nlohmann::json state = galleon.Send({{"cmd", "state"}});
+    EXPECT_EQ(state["frame"], 0);
+    EXPECT_EQ(state["screen"], (nlohmann::json{{"width", 1080}, {"height", 1920}}));
+}
+
+TEST_F(DriverTest, SceneWithoutAuthoredContent_SaysSoInOneLogLine) {
+    GalleonProcess galleon(Args({"--scene", "7"}));
+    galleon.Send({{"cmd", "advance"}, {"frames", 1}});
+    const nlohmann::json lines = galleon.Send({{"cmd", "log"}})["lines"];
+    int said = 0;
+    for (const auto& line : lines) {
+        said += line["text"] == "Scene 7 has no authored content yet: it is empty" ? 1 : 0;
+    }
+    EXPECT_EQ(said, 1) << lines.dump();
+    EXPECT_EQ(galleon.Send({{"cmd", "state"}})["scene"], 7);
+}
+
+TEST(GalleonOptionsTest, Help_ListsTheToolsAndTheSceneRange) {
+    GalleonProcess help({"--help"});
+    ASSERT_EQ(help.Wait(), 0);
+    for (const char* part :
+         {"--scene N      start from build index N, 0 to 10", "3 to 10 are empty for now",
+          "galleon tool consent dump FILE", "galleon tool consent write FILE", "galleon tool windows-json"}) {
+        EXPECT_NE(help.Stdout().find(part), std::string::npos) << part << "\n" << help.Stdout();
+    }
+}
+
 TEST(GalleonOptionsTest, BadOptions_PrintUsageAndExitTwo_SecondsRunExitsZero) {
     testing_support::TempFolder data;
     std::string err;
     for (const std::vector<std::string>& bad : {std::vector<std::string>{"--bogus"},
                                                 {"--seconds"},
                                                 {"--seconds", "-1"},
+                                                {"--seconds", "1e9"},
                                                 {"--scene", "x"},
                                                 {"--scene", "11"}}) {
         EXPECT_EQ(RunGalleon(bad, &err), 2) << bad[0];
         EXPECT_NE(err.find("usage: galleon"), std::string::npos);
     }
+    RunGalleon({"--headless", "--seconds", "86400.5"}, &err);
+    EXPECT_NE(err.find("galleon: --seconds must be a number from 0 to 86400, not '86400.5'"),
+              std::string::npos)
+        << err;
     EXPECT_EQ(RunGalleon({"--headless", "--seconds", "2", "--data-dir", data.Path().string()}), 0);
 }
 

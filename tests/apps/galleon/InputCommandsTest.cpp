@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "Driver.h"
 #include "InputCommands.h"
 #include "input/Input.h"
@@ -52,6 +54,26 @@ TEST_F(InputCommandsTest, BadInputCommands_AreErrors) {
         EXPECT_EQ(answer["ok"], false) << line;
         EXPECT_TRUE(answer["error"].is_string()) << line;
     }
+}
+
+TEST_F(InputCommandsTest, PointerCoordinateErrors_NameTheCoordinateAndTheBound) {
+    struct Case {
+        const char* line;
+        const char* error;
+    };
+    for (const Case& c : std::vector<Case>{
+             {R"({"cmd":"pointer","action":"down","id":0,"x":1e308,"y":1})",
+              R"(pointer "x" must lie within -1000000 and 1000000 pixels)"},
+             {R"({"cmd":"pointer","action":"up","id":-1,"x":1,"y":-1000000})",
+              R"(pointer "y" must lie within -1000000 and 1000000 pixels)"},
+             {R"({"cmd":"pointer","action":"move","id":2,"x":1,"y":true})",
+              R"(pointer "y" must be a number of pixels)"},
+         }) {
+        EXPECT_EQ(Send(c.line), (nlohmann::json{{"ok", false}, {"error", c.error}})) << c.line;
+    }
+    engine->Step();
+    EXPECT_EQ(input.FindTouch(0), nullptr);
+    EXPECT_EQ(input.FindTouch(2), nullptr);
 }
 
 }  // namespace

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "GalleonProcess.h"
 #include "support/TempFolder.h"
 
@@ -21,6 +24,25 @@ TEST(ConsentToolTest, WriteThenDump_RoundTripsTheConsentRecord) {
     GalleonProcess dumper({"tool", "consent", "dump", file});
     ASSERT_EQ(dumper.Wait(), 0) << dumper.Stderr();
     EXPECT_EQ(nlohmann::json::parse(dumper.Stdout()), record);
+}
+
+TEST(ToolTest, Failures_NameTheirCauseOnce) {
+    testing_support::TempFolder folder;
+    const std::string dir = folder.Path().string();
+    struct Case {
+        std::vector<std::string> args;
+        int exitCode;
+        std::string firstLine;
+    };
+    for (const Case& c : std::vector<Case>{
+             {{"tool", "windows-json", "extra"}, 2, "galleon tool windows-json: unexpected argument 'extra'"},
+             {{"tool", "consent", "dump", dir}, 1, "cannot read " + dir + ": Is a directory"},
+         }) {
+        GalleonProcess tool(c.args);
+        EXPECT_EQ(tool.Wait(), c.exitCode) << c.args[1];
+        const std::string& err = tool.Stderr();
+        EXPECT_EQ(err.substr(0, err.find('\n')), c.firstLine) << err;
+    }
 }
 
 TEST(ConsentToolTest, UnreadableFileOrBadCall_ExplainsAndFails) {

@@ -59,6 +59,19 @@ TEST(CheatConversion, ConvertsByInvariantDotNetRulesOrFailsWithAnArgumentError) 
         {"3.4e39", CheatValueKind::Single, std::nullopt},
         {"0.1e400", CheatValueKind::Double, std::nullopt},
         {"1e-50", CheatValueKind::Single, CheatValue(0.0f)},
+        // Exponent boundaries: the finite ends of each kind, and exponents at and past the ends of
+        // 64 bits; too large fails, too small reads as zero.
+        {"3.4028234e38", CheatValueKind::Single, CheatValue(std::numeric_limits<float>::max())},
+        {"1.7976931348623157e308", CheatValueKind::Double, CheatValue(std::numeric_limits<double>::max())},
+        {"1.8e308", CheatValueKind::Double, std::nullopt},
+        {"4.9e-324", CheatValueKind::Double, CheatValue(std::numeric_limits<double>::denorm_min())},
+        {"12345e9223372036854775807", CheatValueKind::Double, std::nullopt},
+        {"-12345e9223372036854775807", CheatValueKind::Single, std::nullopt},
+        {"0.0001e9223372036854775807", CheatValueKind::Double, std::nullopt},
+        {"1e9223372036854775808", CheatValueKind::Double, std::nullopt},
+        {"12345e-9223372036854775808", CheatValueKind::Double, CheatValue(0.0)},
+        {"0.5e-9223372036854775808", CheatValueKind::Double, CheatValue(0.0)},
+        {"-1e-9223372036854775809", CheatValueKind::Single, CheatValue(-0.0f)},
         // Decimal: no exponent, a trailing sign is allowed.
         {"1,234.25", CheatValueKind::Decimal, CheatValue(1234.25L)},
         {"5-", CheatValueKind::Decimal, CheatValue(-5.0L)},

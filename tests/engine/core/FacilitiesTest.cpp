@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <set>
+#include <string>
+#include <vector>
 
 #include "core/EnumName.h"
 #include "core/Event.h"
@@ -73,6 +76,32 @@ TEST(TextFormTest, GeneralNumberForms) {
     EXPECT_EQ(ToText(false), "False");
     EXPECT_EQ(ToRoundTripText(0.1f), "0.1");
     EXPECT_EQ(ToRoundTripText(16777216.0f), "16777216");
+}
+
+TEST(TextFormTest, PlainNumberForms_KeepTheGeneralDigitsAndNeverGoScientific) {
+    struct Case {
+        double value;
+        bool single;
+        std::string text;
+    };
+    const std::vector<Case> cases = {
+        {12345678.0, true, "12345680"},
+        {1.5e15, true, "1500000000000000"},
+        {1e20, false, "100000000000000000000"},
+        {0.00001, true, "0.00001"},
+        {-1.25e-7, false, "-0.000000125"},
+        {1.0 / 3.0, false, "0.333333333333333"},
+        {0.1, true, "0.1"},
+        {-0.0, false, "-0"},
+        {std::numeric_limits<double>::max(), false, "17976931348623200" + std::string(292, '0')},
+        {std::numeric_limits<double>::denorm_min(), false, "0." + std::string(323, '0') + "494065645841247"},
+        {std::numeric_limits<double>::infinity(), true, "Infinity"},
+        {std::numeric_limits<double>::quiet_NaN(), false, "NaN"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(c.single ? ToPlainText(static_cast<float>(c.value)) : ToPlainText(c.value), c.text)
+            << c.text;
+    }
 }
 
 TEST(LogTest, PrintableShowsControlCharactersSoOutsideTextCannotFakeLines) {

@@ -23,8 +23,9 @@ bool WriteFileAtomically(const std::filesystem::path& path, std::string_view con
 std::optional<std::string> ReadWholeFile(const std::filesystem::path& path);
 
 // A whole file of at most maxBytes, for files that come from outside: a
-// larger one is not read at all. error says why there is no content
-// ("cannot read PATH: REASON", "larger than N bytes").
+// larger one is not read at all. error says why there is no content, in
+// one form: "cannot read PATH: REASON" (REASON the system's, or "larger
+// than N bytes").
 struct BoundedRead {
     std::optional<std::string> content;
     std::string error;

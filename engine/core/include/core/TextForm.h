@@ -19,6 +19,11 @@ std::string ToText(long long value);
 inline constexpr size_t TextBufferSize = 32;
 size_t WriteText(float value, char* buffer);
 size_t WriteText(double value, char* buffer);
+// The general form's significant digits (7 single, 15 double) in plain
+// decimal notation, never scientific: "100000000000000000000" for 1E+20,
+// "0.0000001" for 1E-07; "NaN", "Infinity", "-Infinity" as in ToText.
+std::string ToPlainText(float value);
+std::string ToPlainText(double value);
 // Shortest text that reads back to the same value, in the same general layout
 // ("0.1", "1E-05", "1.5E+15"); scientific from a decimal exponent of 9 (single)
 // or 17 (double) up; "NaN", "Infinity", "-Infinity".

@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 #include <ostream>
 
+#include "core/AtomicFile.h"
 #include "publisher/consent/ConsentFileManager.h"
 #include "publisher/consent/SerializableConsentData.h"
 
@@ -87,7 +88,14 @@ int Dump(const std::string& file, std::ostream& out, std::ostream& err) {
         err << "cannot read " << file << ": no such file\n";
         return 1;
     }
-    ConsentRecordReading reading = ConsentFileManager::ReadRecord(file);
+    // A file that cannot be read names itself and the cause; one that
+    // cannot be decoded gets the file's name here.
+    const engine::BoundedRead read = engine::ReadFileUpTo(file, ConsentRecordFormat::MaxBytes);
+    if (!read.content) {
+        err << read.error << "\n";
+        return 1;
+    }
+    ConsentRecordReading reading = DecodeConsentRecord(*read.content);
     if (!reading.record) {
         err << "cannot read " << file << ": " << reading.error << "\n";
         return 1;
