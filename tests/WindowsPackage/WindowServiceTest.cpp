@@ -152,6 +152,23 @@ TEST_F(WindowServiceTest, Queued_OpensRightAfterTheShownWindowHasHidden) {
     EXPECT_TRUE(world.Window<NoticeWindow>()->GetNode().ActiveSelf());
 }
 
+TEST_F(WindowServiceTest, TwoQueuedRequests_OpenInTheOrderTheyCame) {
+    world.Open(OpenWindowRequest::Of<PanelWindow>());
+    world.Seconds(0.5);
+    auto notice = Request(OpenWindowRequest::Of<NoticeWindow>(), QueueOptions::Queued);
+    auto options = Request(OpenWindowRequest::Of<OptionsWindow>(), QueueOptions::Queued);
+    world.Open(notice);
+    world.Open(options);
+    EXPECT_EQ(PopupQueue(), (std::vector<OpenWindowRequestPtr>{notice, options}));
+    std::vector<std::string> opened;
+    for (int close = 0; close < 2; ++close) {
+        world.Close(WindowLayers::Popup);
+        world.Seconds(1.0);
+        opened.push_back(world.Shown(WindowLayers::Popup));
+    }
+    EXPECT_EQ(opened, (std::vector<std::string>{"NoticeWindow", "OptionsWindow"}));
+}
+
 TEST_F(WindowServiceTest, QueuedWhileTheWindowHides_OpensWhenTheHideEnds) {
     world.Open(OpenWindowRequest::Of<PanelWindow>());
     world.Seconds(0.5);
