@@ -85,7 +85,8 @@ class TweenBase : public Object {
     }
 
     // Stops the tween. With complete, it first jumps to its end value (starting
-    // if it has not) and runs its update and completion callbacks.
+    // if it has not) and runs its update and completion callbacks; without
+    // (or with its target gone) it is cancelled.
     void Kill(bool complete = false);
 
     // Running or waiting out its delay.
