@@ -152,6 +152,23 @@ TEST_F(WindowServiceTest, Queued_OpensRightAfterTheShownWindowHasHidden) {
     EXPECT_TRUE(world.Window<NoticeWindow>()->GetNode().ActiveSelf());
 }
 
+TEST_F(WindowServiceTest, TwoQueuedRequests_OpenInTheOrderTheyCame) {
+    world.Open(OpenWindowRequest::Of<PanelWindow>());
+    world.Seconds(0.5);
+    auto notice = Request(OpenWindowRequest::Of<NoticeWindow>(), QueueOptions::Queued);
+    auto options = Request(OpenWindowRequest::Of<OptionsWindow>(), QueueOptions::Queued);
+    world.Open(notice);
+    world.Open(options);
+    EXPECT_EQ(PopupQueue(), (std::vector<OpenWindowRequestPtr>{notice, options}));
+    std::vector<std::string> opened;
+    for (int close = 0; close < 2; ++close) {
+        world.Close(WindowLayers::Popup);
+        world.Seconds(1.0);
+        opened.push_back(world.Shown(WindowLayers::Popup));
+    }
+    EXPECT_EQ(opened, (std::vector<std::string>{"NoticeWindow", "OptionsWindow"}));
+}
+
 TEST_F(WindowServiceTest, QueuedWhileTheWindowHides_OpensWhenTheHideEnds) {
     world.Open(OpenWindowRequest::Of<PanelWindow>());
     world.Seconds(0.5);
@@ -247,6 +264,108 @@ INSTANTIATE_TEST_SUITE_P(
                                },
                                true, ""}),
     [](const ::testing::TestParamInfo<GateCase>& info) { return std::string(info.param.name); });
+
+// A popup window on its way in or out when its manager goes, and the window
+// with it, as at a scene change; then a request for the hud, and a popup
+// once the next scene's manager is there.
+struct DyingCase {
+    const char* name;
+    std::function<void(WindowsWorld&)> arrange;
+};
+void PrintTo(const DyingCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class WindowDiesMidAnimation : public WindowServiceTest, public ::testing::WithParamInterface<DyingCase> {};
+
+TEST_P(WindowDiesMidAnimation, TheServiceGoesOn) {
+    GetParam().arrange(world);
+    world.Popups().GetNode().Destroy();
+    world.engine->Step();
+    world.Open(OpenWindowRequest::Of<HudWindow>());
+    world.Seconds(0.5);
+    EXPECT_EQ(world.Shown(WindowLayers::UI), "HudWindow");
+    EXPECT_EQ(world.Shown(WindowLayers::Popup), "");
+    auto service = std::static_pointer_cast<WindowService>(world.Get<IWindowService>());
+    EXPECT_FALSE(service->IsWindowOpening());
+    EXPECT_FALSE(service->IsBlackListEnabled());
+    EXPECT_TRUE(Delayed().empty());
+
+    world.Root().Find("Canvas")->AddChild("NextPopupManager").AddComponent<PopupManager>();
+    world.engine->Step();
+    world.Open(OpenWindowRequest::Of<NoticeWindow>());
+    world.Seconds(0.5);
+    EXPECT_EQ(world.Shown(WindowLayers::Popup), "NoticeWindow");
+}
+
+void OpenBlacklisting(WindowsWorld& world, OpenWindowRequestPtr request) {
+    request->IsBlacklistEnabled = true;
+    world.Open(std::move(request));
+    world.Seconds(1.2);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Moments, WindowDiesMidAnimation,
+    ::testing::Values(DyingCase{"MidShow",
+                                [](WindowsWorld& w) {
+                                    w.Open(OpenWindowRequest::Of<PanelWindow>());
+                                    w.Seconds(0.1);
+                                }},
+                      DyingCase{"MidShowWithTheHudWaiting",
+                                [](WindowsWorld& w) {
+                                    w.Open(OpenWindowRequest::Of<PanelWindow>());
+                                    w.Open(OpenWindowRequest::Of<HudWindow>());
+                                    w.Seconds(0.1);
+                                }},
+                      DyingCase{"MidOwnShow",
+                                [](WindowsWorld& w) {
+                                    w.Open(OpenWindowRequest::Of<FadingWindow>());
+                                    w.Seconds(0.3);
+                                }},
+                      DyingCase{"MidHideOfABlacklistingWindow",
+                                [](WindowsWorld& w) {
+                                    OpenBlacklisting(w, OpenWindowRequest::Of<PanelWindow>());
+                                    w.Close(WindowLayers::Popup);
+                                    w.Seconds(0.1);
+                                }},
+                      DyingCase{"MidOwnHideOfABlacklistingWindow",
+                                [](WindowsWorld& w) {
+                                    OpenBlacklisting(w, OpenWindowRequest::Of<FadingWindow>());
+                                    w.Close(WindowLayers::Popup);
+                                    w.Seconds(0.3);
+                                }}),
+    [](const ::testing::TestParamInfo<DyingCase>& info) { return std::string(info.param.name); });
+
+// The shown panel asked for again with Force: its instance is reused while
+// it hides, and the older hide's end disables it.
+class ForceForTheShownClass : public WindowServiceTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(ForceForTheShownClass, TheLayerReportsOnlyAVisibleWindow_AndTheServiceGoesOn) {
+    world.Open(OpenWindowRequest::Of<PanelWindow>());
+    world.Seconds(0.5);
+    auto again = Request(OpenWindowRequest::Of<PanelWindow>(), QueueOptions::Force);
+    again->IsBlacklistEnabled = GetParam();
+    world.Open(again);
+    world.Seconds(1.0);
+    PanelWindow* panel = world.Window<PanelWindow>();
+    EXPECT_EQ(world.InstanceCount<PanelWindow>(), 1u);
+    EXPECT_EQ(world.Shown(WindowLayers::Popup) == "PanelWindow", panel->GetNode().ActiveSelf());
+
+    world.Open(OpenWindowRequest::Of<HudWindow>());
+    world.Seconds(0.5);
+    EXPECT_EQ(world.Shown(WindowLayers::UI), "HudWindow");
+    world.Close(WindowLayers::Popup);
+    world.Seconds(0.5);
+    world.Open(OpenWindowRequest::Of<PanelWindow>());
+    world.Seconds(0.5);
+    EXPECT_EQ(world.Shown(WindowLayers::Popup), "PanelWindow");
+    EXPECT_TRUE(panel->GetNode().ActiveSelf());
+}
+
+INSTANTIATE_TEST_SUITE_P(Blacklisting, ForceForTheShownClass, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& info) {
+                             return std::string(info.param ? "Blacklisting" : "Plain");
+                         });
 
 TEST_F(WindowServiceTest, QueuedRequestRefusedAtItsTurn_StaysFirstAndOpensAtTheLayersNextClose) {
     world.Open(OpenWindowRequest::Of<PanelWindow>());

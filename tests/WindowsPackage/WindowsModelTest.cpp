@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -105,16 +106,36 @@ TEST_F(WindowsModelTest, IsWindowOpened_ExactClassOnly) {
     EXPECT_FALSE(model->IsWindowOpened(WindowType::Of<PanelWindow>()));
 }
 
-TEST_F(WindowsModelTest, AWindowFreedWithItsSceneReadsClosed) {
+// What happens to a window registered open, outside the service's hide.
+struct GoneCase {
+    const char* name;
+    void (*act)(engine::Node& window);
+};
+void PrintTo(const GoneCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class RegisteredWindowGone : public WindowsModelTest, public ::testing::WithParamInterface<GoneCase> {};
+
+TEST_P(RegisteredWindowGone, ReadsClosed) {
     engine::Node& node = world.Root().AddChild("Short-lived");
     auto& hud = node.AddComponent<HudWindow>();
     model->RegisterWindowOpen(&hud, WindowLayers::UI);
     EXPECT_EQ(model->GetOpenWindowsCount(WindowLayers::UI), 1);
-    node.Destroy();
+    GetParam().act(node);
     world.engine->Step();
     EXPECT_EQ(model->GetOpenWindowsCount(WindowLayers::UI), 0);
+    EXPECT_EQ(model->GetOpenWindowsCount(WindowLayers::All), 0);
     EXPECT_EQ(model->GetOpenWindows(WindowLayers::UI), nullptr);
+    EXPECT_EQ(model->GetOpenWindows(std::vector<WindowLayers>{WindowLayers::All}), std::nullopt);
+    EXPECT_FALSE(model->IsWindowOpened(WindowType::Of<HudWindow>()));
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Ways, RegisteredWindowGone,
+    ::testing::Values(GoneCase{"FreedWithItsScene", [](engine::Node& n) { n.Destroy(); }},
+                      GoneCase{"SwitchedOff", [](engine::Node& n) { n.SetActive(false); }}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(WindowsModelTest, DriverState_NamesTheOpenWindowOfEachLayer) {
     EXPECT_EQ(DescribeWindowsState(*world.engine), (nlohmann::json{{"UI", nullptr}, {"Popup", nullptr}}));

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "RigFixture.h"
 
 namespace camera_test {
@@ -134,6 +136,32 @@ TEST_F(RigFixture, GameZooms_InstantSmoothAndBySignal_StayWithinTheLimits) {
     Seconds(2);
     EXPECT_NEAR(rig.camera->OrthographicSize(), 45, 1e-3);
 }
+
+// A zoom asked of the rig by the game: the target reads the limited size at
+// once, and the camera glides there.
+struct ZoomRequestCase {
+    float asked;
+    float target;
+};
+void PrintTo(const ZoomRequestCase& c, std::ostream* os) {
+    *os << c.asked;
+}
+
+class ZoomToDefoult : public RigFixture, public ::testing::WithParamInterface<ZoomRequestCase> {};
+
+TEST_P(ZoomToDefoult, KeepsTheTargetWithinTheLimits) {
+    const ZoomRequestCase& c = GetParam();
+    Build();
+    Binder().Get<ZoomToDefoultCameraSignal>()->Dispatch(c.asked);
+    EXPECT_FLOAT_EQ(rig.zoomer->zoom(), c.target);
+    EXPECT_FLOAT_EQ(Model().CurrentZoom, c.target);
+    Seconds(2);
+    EXPECT_NEAR(rig.camera->OrthographicSize(), c.target, 1e-3);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, ZoomToDefoult,
+                         ::testing::Values(ZoomRequestCase{100, 50}, ZoomRequestCase{5, 20},
+                                           ZoomRequestCase{-3, 20}, ZoomRequestCase{45, 45}));
 
 TEST_F(RigFixture, Perspective_ZoomIsTheFollowDistance_VisibleGroundFromTheFieldOfView) {
     Build({.perspective = true, .sizeX = 200, .sizeZ = 400});

@@ -47,9 +47,16 @@ void TweenBase::Finish() {
     }
 }
 
+void TweenBase::Cancel() {
+    _finished = true;
+    if (_onCancel) {
+        _onCancel();
+    }
+}
+
 void TweenBase::Advance(double delta) {
     if (TargetGone()) {
-        _finished = true;
+        Cancel();
         return;
     }
     _elapsed += delta;
@@ -59,8 +66,11 @@ void TweenBase::Advance(double delta) {
         }
         _elapsed = std::max(0.0, _elapsed - _delay);
         Begin();
-        if (_finished || TargetGone()) {
-            _finished = true;
+        if (_finished) {  // killed by its start callback
+            return;
+        }
+        if (TargetGone()) {
+            Cancel();
             return;
         }
     }
@@ -79,7 +89,7 @@ void TweenBase::Kill(bool complete) {
         return;
     }
     if (!complete || TargetGone()) {
-        _finished = true;
+        Cancel();
         return;
     }
     if (!_begun) {

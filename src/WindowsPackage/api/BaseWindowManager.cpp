@@ -1,5 +1,7 @@
 #include "WindowsPackage/api/BaseWindowManager.h"
 
+#include <utility>
+
 #include "core/EnumName.h"
 #include "core/Log.h"
 #include "core/Node.h"
@@ -57,6 +59,18 @@ void BaseWindowManager::OnDestroy() {
     if (WindowManagerService) {
         WindowManagerService->RemoveWindowManager(*this);
     }
+    // Shows and hides end with their manager, so the service is not left
+    // waiting: a window going with it cancels, any other one lands.
+    for (const engine::Handle<engine::tween::TweenBase>& tween : std::exchange(_animations, {})) {
+        if (tween) {
+            tween->Kill(true);
+        }
+    }
+}
+
+void BaseWindowManager::Track(engine::Handle<engine::tween::TweenBase> tween) {
+    std::erase_if(_animations, [](const auto& running) { return !running || !running->IsActive(); });
+    _animations.push_back(std::move(tween));
 }
 
 void BaseWindowManager::ShowWindow(IBaseWindow& window, std::function<void()> onShowEvent, bool isShading) {
@@ -93,12 +107,16 @@ void BaseWindowManager::ShowAnimation(IBaseWindow& window, std::function<void()>
         tween = &engine::tween::ScaleTo(rect, Shown, _tweenDuration).SetEase(engine::tween::Ease::OutBack);
     }
     WindowHandle shown(&window);
-    tween->OnComplete([shown, done = std::move(done)] {
+    // A show cut short (the window died with its scene, or the tween was
+    // killed) has ended all the same: the service must hear of it.
+    auto ended = [shown, done = std::move(done)] {
         done();
-        if (IBaseWindow* alive = shown.Get()) {
+        if (IBaseWindow* alive = LivingWindow(shown)) {
             alive->CompleteShowEvent().Dispatch();
         }
-    });
+    };
+    tween->OnComplete(ended).OnCancel(ended);
+    Track(tween);
 }
 
 void BaseWindowManager::HideAnimation(IBaseWindow* window, AnimationOptions nextWindowAnimation,
@@ -120,13 +138,15 @@ void BaseWindowManager::HideAnimation(IBaseWindow* window, AnimationOptions next
     }
     WindowHandle hidden(window);
     engine::Handle<BaseWindowManager> self(this);
-    tween->OnComplete([self, hidden, done = std::move(done)] {
+    auto ended = [self, hidden, done = std::move(done)] {
         done();
-        IBaseWindow* alive = hidden.Get();
+        IBaseWindow* alive = LivingWindow(hidden);
         if (self && alive != nullptr) {
             self->OnCloseHandler(*alive);
         }
-    });
+    };
+    tween->OnComplete(ended).OnCancel(ended);
+    Track(tween);
 }
 
 void BaseWindowManager::OnCloseHandler(IBaseWindow& window) {

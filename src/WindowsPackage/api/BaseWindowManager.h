@@ -8,10 +8,12 @@
 //
 // It registers with the window manager service at its start, or, when the
 // window service has not booted yet, on WindowServiceInitializedSignal; it
-// leaves the service when it is destroyed.
+// leaves the service when it is destroyed, and ends the animations it plays
+// then, so that every show and hide reports its end.
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "WindowsPackage/api/IBaseWindow.h"
 #include "WindowsPackage/api/IWindowManager.h"
@@ -68,9 +70,12 @@ class BaseWindowManager : public engine::inject::View, public IWindowManager {
 
   private:
     void Register();
+    // Keeps a show or hide animation to end it with this manager.
+    void Track(engine::Handle<engine::tween::TweenBase> tween);
 
     engine::Connection _shadingClick;
     engine::Connection _serviceInitialized;
+    std::vector<engine::Handle<engine::tween::TweenBase>> _animations;
 };
 
 }  // namespace WindowsPackage

@@ -11,6 +11,7 @@
 #include "core/Component.h"
 #include "core/Event.h"
 #include "core/Handle.h"
+#include "core/Node.h"
 #include "tween/Tween.h"
 #include "ui/RectTransform.h"
 
@@ -51,7 +52,7 @@ class IBaseWindow {
     virtual void Hide() = 0;
     // A window's own animations: a running tween, or an empty handle for the
     // manager's default scale animation. The manager takes over the tween's
-    // completion callback to know when it has finished.
+    // completion and cancel callbacks to know when it has ended.
     virtual engine::Handle<engine::tween::TweenBase> ShowAnimation() = 0;
     virtual engine::Handle<engine::tween::TweenBase> HideAnimation() = 0;
 };
@@ -61,6 +62,19 @@ using WindowHandle = ContractHandle<IBaseWindow>;
 // The exact class of a window.
 inline WindowType WindowTypeOf(const IBaseWindow& window) {
     return WindowType::FromTypeInfo(typeid(window));
+}
+
+// The window, or null once it is freed or being destroyed.
+inline IBaseWindow* LivingWindow(const WindowHandle& handle) {
+    IBaseWindow* window = handle.Get();
+    return window != nullptr && !window->AsComponent().IsDestroying() ? window : nullptr;
+}
+
+// The window, or null unless it is living and its object is active: no
+// other window can be on show.
+inline IBaseWindow* WindowOnShow(const WindowHandle& handle) {
+    IBaseWindow* window = LivingWindow(handle);
+    return window != nullptr && window->AsComponent().GetNode().ActiveSelf() ? window : nullptr;
 }
 
 }  // namespace WindowsPackage

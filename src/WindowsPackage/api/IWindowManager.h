@@ -24,11 +24,13 @@ class IWindowManager {
     virtual WindowLayers WindowLayer() const = 0;
     // The node under which the layer's windows are placed.
     virtual engine::Node& Container() = 0;
-    // onShowEvent runs when the show animation has finished.
+    // onShowEvent runs once when the show animation has ended, finished or
+    // cut short (the window died, its tween was killed).
     virtual void ShowWindow(IBaseWindow& window, std::function<void()> onShowEvent, bool isShading) = 0;
     // nextWindowAnimation: that of the request waiting next on the layer
-    // (Instant makes the window vanish at once). onHideEvent runs when the
-    // hide has finished; a null window is logged and onHideEvent never runs.
+    // (Instant makes the window vanish at once). onHideEvent runs once when
+    // the hide has ended, as onShowEvent does; a null window is logged and
+    // onHideEvent never runs.
     virtual void HideWindow(IBaseWindow* window, AnimationOptions nextWindowAnimation,
                             std::function<void()> onHideEvent) = 0;
 };

@@ -99,8 +99,10 @@ void WindowService::InitializeWindow(const WindowLookup& found, const OpenWindow
 }
 
 void WindowService::WindowShown(const WindowHandle& window, const OpenWindowRequestPtr& request) {
-    IBaseWindow* shown = window.Get();
-    if (shown == nullptr) {  // freed with its scene while it grew
+    // Gone with its scene while it grew, or disabled by an older hide of the
+    // same instance that ended meanwhile: nothing is on show.
+    IBaseWindow* shown = WindowOnShow(window);
+    if (shown == nullptr) {
         _isWindowOpening = false;
         DelayService->CheckDelayedWindows();
         return;
@@ -179,22 +181,25 @@ void WindowService::CloseLayer(WindowLayers layer) {
     }
     OpenWindowRequestPtr next = QueueService->GetWindowFromQueue(layer);
     const AnimationOptions nextAnimation = next ? next->AnimationOptions : AnimationOptions::None;
+    // Read now: the window may die while it shrinks, or be opened again by
+    // another request before the hide ends.
+    const bool blacklisting = open->OpenOptions() && open->OpenOptions()->IsBlacklistEnabled;
     WindowHandle window(open);
-    manager->HideWindow(open, nextAnimation,
-                        Guarded([this, window, layer, next] { WindowHidden(window, layer, next); }));
+    manager->HideWindow(open, nextAnimation, Guarded([this, window, layer, next, blacklisting] {
+                            WindowHidden(window, layer, next, blacklisting);
+                        }));
 }
 
 void WindowService::WindowHidden(const WindowHandle& window, WindowLayers layer,
-                                 const OpenWindowRequestPtr& next) {
-    if (IBaseWindow* hidden = window.Get()) {
-        const bool blacklisting = hidden->OpenOptions() && hidden->OpenOptions()->IsBlacklistEnabled;
+                                 const OpenWindowRequestPtr& next, bool blacklisting) {
+    if (IBaseWindow* hidden = LivingWindow(window)) {
         hidden->DisableWindow();
         StopListeningToHide(*hidden);
         WindowsModel->RegisterWindowClosed(hidden, layer);
         HandleCloseWindowSignal->Dispatch(hidden);
-        if (blacklisting) {
-            _isBlackListEnabled = false;
-        }
+    }
+    if (blacklisting) {
+        _isBlackListEnabled = false;
     }
     QueueService->CheckWindowQueue(layer, next);
 }

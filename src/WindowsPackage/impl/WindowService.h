@@ -64,7 +64,9 @@ class WindowService : public IWindowService {
     void CloseLayer(WindowLayers layer);
     void InitializeWindow(const WindowLookup& found, const OpenWindowRequestPtr& request);
     void WindowShown(const WindowHandle& window, const OpenWindowRequestPtr& request);
-    void WindowHidden(const WindowHandle& window, WindowLayers layer, const OpenWindowRequestPtr& next);
+    // blacklisting: whether the opening being hidden set the blacklist.
+    void WindowHidden(const WindowHandle& window, WindowLayers layer, const OpenWindowRequestPtr& next,
+                      bool blacklisting);
     void ListenToHide(IBaseWindow& window);
     void StopListeningToHide(const IBaseWindow& window);
     // Runs f unless this service is gone (animation callbacks outlive calls).

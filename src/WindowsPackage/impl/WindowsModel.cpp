@@ -17,6 +17,12 @@ std::string ClassName(const IBaseWindow& window) {
 }
 }  // namespace
 
+IBaseWindow* WindowsModel::Reported(const Entry& entry) {
+    // Whatever the completions have registered (an instance reused mid-hide
+    // is disabled by the older hide's end).
+    return WindowOnShow(entry.second);
+}
+
 void WindowsModel::PostConstruct() {
     // Kept weakly: a strong link from an instance to its binder would keep
     // the binder's tables, this instance among them, alive for ever.
@@ -65,7 +71,7 @@ std::vector<WindowLayers> WindowsModel::GetWindowRegisterKeys() const {
 
 bool WindowsModel::IsWindowOpened(const WindowType& type) const {
     for (const Entry& entry : _openWindowsRegister) {
-        if (IBaseWindow* window = entry.second.Get(); window != nullptr && WindowTypeOf(*window) == type) {
+        if (IBaseWindow* window = Reported(entry); window != nullptr && WindowTypeOf(*window) == type) {
             return true;
         }
     }
@@ -90,7 +96,7 @@ IBaseWindow* WindowsModel::GetOpenWindows(WindowLayers layer) const {
         return nullptr;
     }
     const Entry* entry = FindLayer(layer);
-    return entry != nullptr ? entry->second.Get() : nullptr;
+    return entry != nullptr ? Reported(*entry) : nullptr;
 }
 
 std::optional<std::map<WindowLayers, IBaseWindow*>> WindowsModel::GetOpenWindows(
@@ -101,7 +107,7 @@ std::optional<std::map<WindowLayers, IBaseWindow*>> WindowsModel::GetOpenWindows
             continue;
         }
         for (const Entry& entry : _openWindowsRegister) {
-            if (IBaseWindow* window = entry.second.Get()) {
+            if (IBaseWindow* window = Reported(entry)) {
                 windows.emplace(entry.first, window);
             }
         }
@@ -120,7 +126,7 @@ int WindowsModel::GetOpenWindowsCount(WindowLayers layer) const {
     if (layer == WindowLayers::All) {
         int count = 0;
         for (const Entry& entry : _openWindowsRegister) {
-            count += entry.second.IsValid() ? 1 : 0;
+            count += Reported(entry) != nullptr ? 1 : 0;
         }
         return count;
     }

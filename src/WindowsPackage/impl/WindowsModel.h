@@ -2,7 +2,8 @@
 // WindowsModel: the registry of which window is open on which layer. A layer
 // enters the register the first time a window is registered open or closed
 // on it and stays, holding null while closed; the register keeps the order in
-// which layers entered.
+// which layers entered. A window that is dying or whose object is inactive
+// is never reported open, whatever the register holds.
 //
 // The queue service, needed only by the uniqueness test, is looked up at its
 // first use: it holds this model itself, so asking for it while this model is
@@ -48,6 +49,8 @@ class WindowsModel : public IWindowsModel {
 
   private:
     using Entry = std::pair<WindowLayers, WindowHandle>;
+    // The entry's window if it is on show.
+    static IBaseWindow* Reported(const Entry& entry);
     Entry& EnterLayer(WindowLayers layer);
     const Entry* FindLayer(WindowLayers layer) const;
     std::shared_ptr<IWindowQueueService> QueueService() const;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -228,6 +229,52 @@ TEST_F(TweenTest, TargetFreedWithItsNodeStopsQuietly) {
     EXPECT_FALSE(completed);
     EXPECT_EQ(Tweens().ActiveCount(), 0u);
 }
+
+// How a half-run tween of the dial ends, and which of its two end callbacks
+// runs (each at most once, whatever follows).
+struct EndCase {
+    const char* name;
+    std::function<void(TweenTest&, TweenBase&)> end;
+    int completions;
+    int cancels;
+};
+
+class TweenEnd : public TweenTest, public ::testing::WithParamInterface<EndCase> {};
+
+TEST_P(TweenEnd, RunsCompletionOrCancelOnce) {
+    const EndCase& c = GetParam();
+    int completions = 0;
+    int cancels = 0;
+    TweenBase& tween = DialTo(1.0f, 0.5f).OnComplete([&] { ++completions; }).OnCancel([&] { ++cancels; });
+    engine->StepFrames(10);
+    c.end(*this, tween);
+    engine->StepFrames(60);
+    EXPECT_EQ(completions, c.completions);
+    EXPECT_EQ(cancels, c.cancels);
+    EXPECT_EQ(Tweens().ActiveCount(), 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ways, TweenEnd,
+    ::testing::Values(EndCase{"OnTime", [](TweenTest&, TweenBase&) {}, 1, 0},
+                      EndCase{"Killed", [](TweenTest&, TweenBase& t) { t.Kill(); }, 0, 1},
+                      EndCase{"KilledTwice",
+                              [](TweenTest&, TweenBase& t) {
+                                  t.Kill();
+                                  t.Kill(true);
+                              },
+                              0, 1},
+                      EndCase{"KilledCompleting", [](TweenTest&, TweenBase& t) { t.Kill(true); }, 1, 0},
+                      EndCase{"TargetDestroyed", [](TweenTest& f, TweenBase&) { f.dial->Destroy(); }, 0, 1},
+                      EndCase{"TargetDestroyedThenKilledCompleting",
+                              [](TweenTest& f, TweenBase& t) {
+                                  f.dial->Destroy();
+                                  t.Kill(true);
+                              },
+                              0, 1},
+                      EndCase{"TargetFreedWithItsNode",
+                              [](TweenTest& f, TweenBase&) { f.dial->GetNode().Destroy(); }, 0, 1}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(TweenTest, TweenMadeInACallbackJoinsNextFrameAndKillInsideCallbackIsSafe) {
     std::vector<float> steps;

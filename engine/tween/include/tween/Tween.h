@@ -15,8 +15,12 @@
 // the start callback runs. Time left over from the delay moves the tween on in
 // the same frame. The last step writes exactly the end value.
 //
-// A tween with a target stops quietly (no callbacks) once the target is
-// destroyed or being destroyed.
+// A tween with a target stops once the target is destroyed or being
+// destroyed: it writes nothing more and runs no update or completion.
+// A tween that ends without completing (killed without completion, or its
+// target gone) is cancelled and runs its cancel callback instead, so an owner
+// that waits for the end hears of it either way. A tween dropped with the
+// engine runs neither.
 
 #include <functional>
 #include <utility>
@@ -73,9 +77,16 @@ class TweenBase : public Object {
         _onComplete = std::move(callback);
         return *this;
     }
+    // Once, if the tween ends without completing. The target may be gone:
+    // the callback must not touch it but through a handle.
+    TweenBase& OnCancel(std::function<void()> callback) {
+        _onCancel = std::move(callback);
+        return *this;
+    }
 
     // Stops the tween. With complete, it first jumps to its end value (starting
-    // if it has not) and runs its update and completion callbacks.
+    // if it has not) and runs its update and completion callbacks; without
+    // (or with its target gone) it is cancelled.
     void Kill(bool complete = false);
 
     // Running or waiting out its delay.
@@ -108,6 +119,7 @@ class TweenBase : public Object {
     void Advance(double delta);
     void Begin();
     void Finish();
+    void Cancel();
     bool TargetGone() const { return _hasTarget && (!_target.IsValid() || _target->IsDestroying()); }
 
     Handle<Object> _target;
@@ -115,6 +127,7 @@ class TweenBase : public Object {
     std::function<void()> _onStart;
     std::function<void()> _onUpdate;
     std::function<void()> _onComplete;
+    std::function<void()> _onCancel;
     double _elapsed = 0;  // of the delay before starting, of the tween after
     float _duration;
     float _delay = 0;
@@ -160,6 +173,9 @@ class Tween final : public TweenBase {
     }
     Tween& OnComplete(std::function<void()> callback) {
         return Typed(TweenBase::OnComplete(std::move(callback)));
+    }
+    Tween& OnCancel(std::function<void()> callback) {
+        return Typed(TweenBase::OnCancel(std::move(callback)));
     }
 
     const T& StartValue() const { return _from; }
