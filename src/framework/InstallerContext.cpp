@@ -1,6 +1,7 @@
 #include "framework/InstallerContext.h"
 
 #include <algorithm>
+#include <exception>
 
 #include "framework/BootSignals.h"
 #include "framework/InstallerContextView.h"
@@ -49,6 +50,7 @@ void InstallerContext::mapBindings() {
 
     auto* view = ContextNode().GetComponent<InstallerContextView>();
     engine::inject::CommandBinding& sequence = Commands().Bind<StartContextSignal>().InSequence();
+    EndStartOnCommandError(sequence);
 
     if (view != nullptr) {
         const int count = static_cast<int>(view->Installers.size());
@@ -62,15 +64,36 @@ void InstallerContext::mapBindings() {
     std::vector<InstallMapper> installing = std::move(_register);
     _register.clear();
     for (const InstallMapper& entry : installing) {
-        Installation(*entry.Installer, sequence);
+        try {
+            Installation(*entry.Installer, sequence);
+        } catch (const std::exception& error) {
+            engine::Log::Error("Installer " + entry.Installer->Describe() + " failed: " + error.what() +
+                               ". The start of " + engine::TypeNameOfObject(*this) + " ends here");
+            _startEnded = true;
+            break;
+        }
     }
 
-    if (auto post = PostInstallCommand()) {
-        _manifest->Add(*post);
-        sequence.To<Commands::LogBootSequenceCommand>().To(*post);
+    if (!_startEnded) {
+        if (auto post = PostInstallCommand()) {
+            _manifest->Add(*post);
+            sequence.To<Commands::LogBootSequenceCommand>().To(*post);
+        }
+        sequence.To<Commands::LogBootSequenceCommand>().To<Commands::ForceGCCollectCommand>();
     }
-    sequence.To<Commands::LogBootSequenceCommand>().To<Commands::ForceGCCollectCommand>();
     injection.Bind<BootSequenceManifest>().ToValue(_manifest);
+}
+
+void InstallerContext::EndStartOnCommandError(engine::inject::CommandBinding& sequence) {
+    sequence.OnCommandError(
+        [this, alive = AliveToken()](const CommandType& command, const std::exception& error) {
+            if (alive.expired()) {
+                return;
+            }
+            engine::Log::Error("Boot command " + command.Name() + " failed: " + error.what() +
+                               ". The start of " + engine::TypeNameOfObject(*this) + " ends here");
+            _startEnded = true;
+        });
 }
 
 void InstallerContext::Installation(IInstaller& installer, engine::inject::CommandBinding& sequence) {
@@ -87,6 +110,9 @@ void InstallerContext::Installation(IInstaller& installer, engine::inject::Comma
 
 void InstallerContext::Launch() {
     Context::Launch();
+    if (_startEnded) {
+        return;
+    }
     Injection().Get<PreInstallersSignal>()->Dispatch(_manifest->Count());
     Injection().Get<StartContextSignal>()->Dispatch();
 }

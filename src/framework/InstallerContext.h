@@ -7,6 +7,11 @@
 //
 // where c1..ck are the installers' commands in priority order and p the
 // optional post-install command. Launch announces the count and starts it.
+//
+// An installer whose mapping throws, or a boot command that throws, ends this
+// context's start: one error names it, no further installer is installed, no
+// further command runs, and Launch starts nothing. The process and the other
+// contexts go on.
 
 #include <memory>
 #include <optional>
@@ -62,9 +67,13 @@ class InstallerContext : public engine::inject::Context {
     virtual std::optional<engine::inject::CommandType> PostInstallCommand() const { return std::nullopt; }
 
     const BootSequenceManifest& Manifest() const { return *_manifest; }
+    // True once an installer or a boot command has thrown.
+    bool StartEnded() const { return _startEnded; }
 
   protected:
     void mapBindings() override;
+    // A command of this sequence that throws ends the context's start.
+    void EndStartOnCommandError(engine::inject::CommandBinding& sequence);
     // Adds installers from code with Add<T>; nothing in the base class.
     virtual void mapInstallers() {}
 
@@ -74,6 +83,7 @@ class InstallerContext : public engine::inject::Context {
     std::shared_ptr<BootSequenceManifest> _manifest = std::make_shared<BootSequenceManifest>();
     std::vector<InstallMapper> _register;
     std::vector<std::unique_ptr<IInstaller>> _ownedInstallers;
+    bool _startEnded = false;
 };
 
 }  // namespace Core::Installers

@@ -42,6 +42,12 @@ bool WriteFileAtomically(const std::filesystem::path& path, std::string_view con
     std::error_code error;
     if (path.has_parent_path()) {
         std::filesystem::create_directories(path.parent_path(), error);
+        if (error) {
+            // Said here: the open below would only report the missing folder.
+            Log::Error("Could not write " + path.string() + ": cannot create the folder " +
+                       path.parent_path().string() + ": " + error.message());
+            return false;
+        }
     }
     const std::filesystem::path temporary = path.string() + ".tmp-" + std::to_string(::getpid());
     int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);

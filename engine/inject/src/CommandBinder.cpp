@@ -10,6 +10,7 @@ namespace engine::inject {
 struct CommandBinder::Run {
     std::shared_ptr<const std::vector<CommandType>> commands;
     bool sequence = false;
+    CommandBinding::ErrorHandler onError;
     std::shared_ptr<void> arguments;  // owns what provided points at
     std::vector<Provided> provided;
     size_t next = 0;
@@ -68,6 +69,7 @@ void CommandBinder::Dispatched(const CommandBinding& binding, std::shared_ptr<vo
     auto run = std::make_shared<Run>();
     run->commands = binding._commands;
     run->sequence = binding._sequence;
+    run->onError = binding._onError;
     run->arguments = std::move(arguments);
     run->provided = std::move(provided);
     if (run->sequence) {
@@ -102,15 +104,31 @@ CommandBinder::Outcome CommandBinder::RunOne(const std::shared_ptr<Run>& run, co
     } catch (const InjectionError& error) {
         Log::Error(error.what());
         return Outcome::Finished;
+    } catch (const std::exception& error) {
+        return Threw(*run, type, error);
     }
     command->_binder = this;
-    command->Execute();
+    try {
+        command->Execute();
+    } catch (const std::exception& error) {
+        return Threw(*run, type, error);
+    }
     if (command->_retained && !command->_failed) {
         command->_parked = true;
         _parked.push_back({std::move(command), run});
         return Outcome::Parked;
     }
     return command->_failed ? Outcome::Failed : Outcome::Finished;
+}
+
+CommandBinder::Outcome CommandBinder::Threw(const Run& run, const CommandType& type,
+                                            const std::exception& error) {
+    if (run.onError) {
+        run.onError(type, error);
+    } else {
+        Log::Error("Command " + type.Name() + " failed: " + error.what());
+    }
+    return Outcome::Failed;
 }
 
 void CommandBinder::Released(Command& command) {

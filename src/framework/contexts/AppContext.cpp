@@ -20,6 +20,9 @@ void AppContext::mapInstallers() {
 void AppContext::mapBindings() {
     Mediation().Bind<Loading::LoadingScreenView>().To<Loading::LoadingScreenMediator>();
     InstallerContext::mapBindings();
+    if (StartEnded()) {
+        return;
+    }
     if (!IsFirstContext()) {
         engine::Log::Error("AppContext must be initialized as first!");
         return;

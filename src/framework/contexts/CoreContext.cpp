@@ -17,7 +17,7 @@ bool SwitchToAppContextSceneIfFirst(engine::inject::Context& context) {
 
 void CoreContext::mapBindings() {
     InstallerContext::mapBindings();
-    if (SwitchToAppContextSceneIfFirst(*this)) {
+    if (StartEnded() || SwitchToAppContextSceneIfFirst(*this)) {
         return;
     }
     if (engine::Node* root = Injection().Get<engine::inject::ContextViewKey>()->root.Get()) {

@@ -8,7 +8,7 @@ namespace Core::Contexts {
 
 void GameContext::mapBindings() {
     InstallerContext::mapBindings();
-    if (SwitchToAppContextSceneIfFirst(*this)) {
+    if (StartEnded() || SwitchToAppContextSceneIfFirst(*this)) {
         return;
     }
     IGameContextBindings* game = GetEngine().Extension<GameContextSetup>().Bindings();
@@ -16,6 +16,7 @@ void GameContext::mapBindings() {
         game->BindInjections(Injection());
     }
     auto& start = Commands().Bind<GameContextStartSignal>().InSequence();
+    EndStartOnCommandError(start);
     if (game != nullptr) {
         game->BindStartCommands(start);
         game->BindCommandsAndMediators(Commands(), Mediation());

@@ -18,6 +18,12 @@ void LocalStorageSaveService::Initialize() {
                 SaveAll(false);
             }
         });
+        // A phone may end a paused game without a quit or a focus event.
+        _pause = EventsProvider->OnApplicationPauseEvent([this](bool paused) {
+            if (paused) {
+                SaveAll(false);
+            }
+        });
     }
     std::error_code error;
     std::filesystem::create_directories(_path, error);
@@ -26,14 +32,13 @@ void LocalStorageSaveService::Initialize() {
     }
 }
 
-std::filesystem::path LocalStorageSaveService::PathOf(std::string_view key,
-                                                      std::string_view extension) const {
+std::optional<std::filesystem::path> LocalStorageSaveService::PathOf(std::string_view key,
+                                                                     std::string_view extension) const {
     const std::string name = std::string(key) + std::string(extension);
     if (key.empty() || !engine::IsSafeRelativePath(name)) {
-        // An empty path makes the read, write or delete fail (and be logged).
         engine::Log::Error("Save key '" + engine::Printable(key) +
                            "' does not name a file in the save folder");
-        return {};
+        return std::nullopt;
     }
     return _path / name;
 }
@@ -58,7 +63,11 @@ void LocalStorageSaveService::SaveText(std::string_view text, std::string_view k
         engine::Log::Warning("Save isn't allowed");
         return;
     }
-    const std::filesystem::path file = PathOf(key, extension);
+    const std::optional<std::filesystem::path> path = PathOf(key, extension);
+    if (!path) {
+        return;
+    }
+    const std::filesystem::path& file = *path;
     if (_unreadable.contains(file)) {
         std::error_code error;
         if (std::filesystem::exists(file, error)) {
@@ -93,7 +102,11 @@ bool LocalStorageSaveService::ReadAndParse(const std::filesystem::path& file,
 
 bool LocalStorageSaveService::LoadText(std::string_view key, std::string_view extension,
                                        const std::function<bool(std::string_view)>& parse) {
-    const std::filesystem::path file = PathOf(key, extension);
+    const std::optional<std::filesystem::path> path = PathOf(key, extension);
+    if (!path) {
+        return false;
+    }
+    const std::filesystem::path& file = *path;
     std::error_code error;
     if (!std::filesystem::exists(file, error)) {
         engine::Log::Info("File doesn't exists: " + file.string());
@@ -132,7 +145,11 @@ bool LocalStorageSaveService::LoadFile(const std::filesystem::path& file,
 }
 
 void LocalStorageSaveService::DeleteSave(std::string_view key, std::string_view extension) {
-    const std::filesystem::path file = PathOf(key, extension);
+    const std::optional<std::filesystem::path> path = PathOf(key, extension);
+    if (!path) {
+        return;
+    }
+    const std::filesystem::path& file = *path;
     std::error_code error;
     if (!std::filesystem::exists(file, error)) {
         return;

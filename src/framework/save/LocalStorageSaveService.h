@@ -2,7 +2,7 @@
 // LocalStorageSaveService: ISaveService on files under SavePath (the
 // persistent data folder + "/Saves"). Saving can be switched off
 // (SetSaveState); a forced SaveAll still lets its subscribers save. Losing
-// the application's focus raises SaveAll(false).
+// the application's focus, or its being paused, raises SaveAll(false).
 //
 // Nothing saved is lost: a file is replaced atomically (a failed or
 // interrupted write leaves the previous file whole, with an error logged),
@@ -14,6 +14,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 
@@ -36,9 +37,12 @@ class LocalStorageSaveService : public ISaveService, public ISaveServiceInitiali
 
     void Inject(engine::inject::Injector& in) { in(EventsProvider, Engine); }
     void PostConstruct() { Initialize(); }
-    void Deconstruct() { _focus.Disconnect(); }
+    void Deconstruct() {
+        _focus.Disconnect();
+        _pause.Disconnect();
+    }
 
-    // Subscribes to focus changes and creates the save folder.
+    // Subscribes to focus and pause changes and creates the save folder.
     void Initialize() override;
 
     bool IsSaveAllowed() const override { return _isSaveAllowed || _forceSave; }
@@ -58,7 +62,9 @@ class LocalStorageSaveService : public ISaveService, public ISaveServiceInitiali
     const std::filesystem::path& Folder() const { return _path; }
     // Test seam: how files are written (an interrupted write, a full disk).
     engine::AtomicWriteOptions writeOptions;
-    std::filesystem::path PathOf(std::string_view key, std::string_view extension) const;
+    // The file of key + extension; a key that would leave the save folder is
+    // logged once and gives nullopt, and the caller touches no file.
+    std::optional<std::filesystem::path> PathOf(std::string_view key, std::string_view extension) const;
 
   private:
     // Reads and parses; on failure logs "Couldn't load and parse: " and
@@ -67,6 +73,7 @@ class LocalStorageSaveService : public ISaveService, public ISaveServiceInitiali
 
     engine::Event<> _onSaveAll;
     engine::Connection _focus;
+    engine::Connection _pause;
     bool _forceSave = false;
     bool _isSaveAllowed = true;
     std::filesystem::path _path;

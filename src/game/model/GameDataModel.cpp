@@ -24,6 +24,9 @@ void GameDataModel::Init() {
     if (EventsProvider) {
         _subscriptions += EventsProvider->OnApplicationQuitEvent([this] { Save(); });
     }
+    if (SaveService) {
+        _subscriptions += SaveService->OnSaveAll([this] { Save(); });
+    }
     if (ChangeMoneySignal) {
         _subscriptions += ChangeMoneySignal->AddListener([this](float amount) { CheatChangeMoney(amount); });
     }
@@ -35,7 +38,38 @@ void GameDataModel::Init() {
     }
     Load(false);
     IsLoaded = true;
+    StartPeriodicSave();
     _onLoadComplete.Dispatch(*this);
+}
+
+void GameDataModel::Deconstruct() {
+    _subscriptions.Clear();
+    if (Routines && _periodicSave.IsValid()) {
+        Routines->StopRoutine(_periodicSave);
+    }
+    _periodicSave = {};
+    _alive.reset();
+}
+
+void GameDataModel::StartPeriodicSave() {
+    const int seconds = Engine ? Engine->Settings().GetInt(AutosavePeriodSetting, DefaultAutosavePeriod)
+                               : DefaultAutosavePeriod;
+    if (!Routines || seconds <= 0 || _periodicSave.IsValid()) {
+        return;
+    }
+    _periodicSave = Routines->StartRoutine(SaveEvery(this, _alive, seconds));
+}
+
+// Real time, so that a faster game clock does not write more often.
+engine::Routine GameDataModel::SaveEvery(GameDataModel* model, std::weak_ptr<const void> alive,
+                                         double seconds) {
+    while (true) {
+        co_await engine::WaitRealSeconds{seconds};
+        if (alive.expired()) {
+            co_return;
+        }
+        model->SaveIfChanged();
+    }
 }
 
 void GameDataModel::InitUpgradableScriptablesList() {
@@ -54,6 +88,7 @@ void GameDataModel::Load(bool def) {
         std::optional<SaveClass> save;
         if (SaveService->TryToLoad(SaveKey, save, false, SaveExtension) && save) {
             TakeSave(*save);
+            _savedProgress = engine::WriteJson(Progress());
             return;
         }
     }
@@ -94,7 +129,7 @@ void GameDataModel::LoadDefaults() {
     loadedUpgradableLevels = std::move(levels);
 }
 
-void GameDataModel::Save() {
+SaveClass GameDataModel::Progress() const {
     SaveClass save;
     save.savedMoney = Money();
     save.shipLevel = ShipLevel;
@@ -117,8 +152,26 @@ void GameDataModel::Save() {
     }
     save.upgradableLevelsKey = std::move(keys);
     save.upgradableLevelsVal = std::move(levels);
+    return save;
+}
+
+void GameDataModel::Save() {
+    Write(engine::WriteJson(Progress()));
+}
+
+void GameDataModel::SaveIfChanged() {
+    std::string text = engine::WriteJson(Progress());
+    if (text != _savedProgress) {
+        Write(std::move(text));
+    }
+}
+
+// A refused or failed write counts as written too: the next change tries
+// again, and a switched-off service is not asked every period.
+void GameDataModel::Write(std::string text) {
     if (SaveService) {
-        SaveService->Save(save, SaveKey, false, SaveExtension);
+        SaveService->SaveText(text, SaveKey, SaveExtension);
+        _savedProgress = std::move(text);
     }
 }
 

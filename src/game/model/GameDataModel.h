@@ -8,22 +8,30 @@
 // multiplies CurrentIncome (30 at rest) by its income; on GainIncomeSignal
 // GainIncome adds CurrentIncome to Money and sets it back to 30.
 //
-// Progress is written on application quit, at the end of a voyage and on
-// reset, never by buying. When a newer model replaces this one, its
-// Deconstruct drops every subscription, so a replaced model never saves or
-// answers a signal again.
+// Progress is written on application quit, at the end of a voyage, on
+// reset and on the save service's save-all (focus loss, pause), never by
+// buying itself. A game ended without a quit (a phone closing it in the
+// background, a crash, a killed process) so loses at most the last period of
+// play: every AutosavePeriodSetting seconds of real time (60 unless stored;
+// 0 or less: never) the progress is written if it differs from what this
+// model last wrote or loaded. When a newer model replaces this one, its
+// Deconstruct drops every subscription and its periodic save, so a replaced
+// model never saves or answers a signal again.
 
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
 #include "core/Engine.h"
 #include "core/Event.h"
 #include "core/Handle.h"
+#include "core/Routine.h"
 #include "framework/Model.h"
 #include "framework/engine_events/IEngineEventsProvider.h"
+#include "framework/routines/IRoutineProvider.h"
 #include "framework/save/ISaveService.h"
 #include "game/model/GameDataSignals.h"
 #include "game/model/SaveClass.h"
@@ -42,18 +50,22 @@ class GameDataModel : public Core::Model {
     static constexpr std::string_view SaveKey = "SaveData";
     static constexpr std::string_view SaveExtension = ".data";
     static constexpr int HighestShipLevel = 2;
+    static constexpr std::string_view AutosavePeriodSetting = "@autosave_period_seconds";
+    static constexpr int DefaultAutosavePeriod = 60;
 
     std::shared_ptr<Core::Saves::ISaveService> SaveService;
     std::shared_ptr<Core::Utilities::IEngineEventsProvider> EventsProvider;
+    std::shared_ptr<Core::Utilities::IRoutineProvider> Routines;  // runs the periodic save
     std::shared_ptr<Game::GameResetSignal> GameResetSignal;
     std::shared_ptr<Game::ChangeMoneySignal> ChangeMoneySignal;
     std::shared_ptr<Game::GainIncomeSignal> GainIncomeSignal;
     std::shared_ptr<engine::Engine> Engine;  // for the definitions in its resources
 
     void Inject(engine::inject::Injector& in) {
-        in(SaveService, EventsProvider, GameResetSignal, ChangeMoneySignal, GainIncomeSignal, Engine);
+        in(SaveService, EventsProvider, Routines, GameResetSignal, ChangeMoneySignal, GainIncomeSignal,
+           Engine);
     }
-    void Deconstruct() { _subscriptions.Clear(); }
+    void Deconstruct();
 
     float Money() const { return _money; }
     // Stores the value, then raises OnMoneyChange with it while
@@ -85,6 +97,8 @@ class GameDataModel : public Core::Model {
     // be loaded.
     void Load(bool def);
     void Save();
+    // Save, when the progress differs from what was last written or loaded.
+    void SaveIfChanged();
     void GainIncome();
     void CheatChangeMoney(float amount);
     void CheatResetProgress();
@@ -98,6 +112,11 @@ class GameDataModel : public Core::Model {
   private:
     void LoadDefaults();
     void TakeSave(const SaveClass& save);
+    // The record Save writes, from the balance's levels once it is built.
+    SaveClass Progress() const;
+    void Write(std::string text);
+    void StartPeriodicSave();
+    static engine::Routine SaveEvery(GameDataModel* model, std::weak_ptr<const void> alive, double seconds);
 
     float _money = 0;
     float _currentIncome = BaseIncome;
@@ -105,6 +124,10 @@ class GameDataModel : public Core::Model {
     engine::Event<float> _onMoneyChange;
     engine::Event<GameDataModel&> _onLoadComplete;
     engine::Connections _subscriptions;
+    // The JSON text last written or loaded, to tell whether the progress changed.
+    std::string _savedProgress;
+    engine::RoutineHandle _periodicSave;
+    std::shared_ptr<const void> _alive = std::make_shared<char>(0);
 };
 
 }  // namespace Game

@@ -3,8 +3,8 @@
 // definition's key object), in the order of the definition list; iterating
 // yields (key, model) pairs in that order.
 
-#include <cassert>
 #include <memory>
+#include <stdexcept>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -13,6 +13,13 @@
 #include "game/model/UpgradableModel.h"
 
 namespace Game {
+
+// A lookup with a key that no loaded definition holds: a programming error,
+// reported in every build rather than read past the end.
+class UnknownUpgradableKey : public std::out_of_range {
+  public:
+    using std::out_of_range::out_of_range;
+};
 
 class UpgradableModelMap {
   public:
@@ -28,11 +35,15 @@ class UpgradableModelMap {
         auto it = _index.find(key);
         return it == _index.end() ? nullptr : _entries[it->second].second;
     }
-    // The model of a loaded definition's key; any other key is a mistake.
+    // The model of a loaded definition's key; throws UnknownUpgradableKey
+    // for any other key.
     UpgradableModel& At(const UpgradableKey& key) const {
         auto it = _index.find(key);
-        assert(it != _index.end() &&
-               "no model for this key: take keys from the loaded definitions (definition->Key())");
+        if (it == _index.end()) {
+            throw UnknownUpgradableKey(
+                "no upgradable model for this key: take keys from the loaded definitions "
+                "(definition->Key())");
+        }
         return *_entries[it->second].second;
     }
     bool Contains(const UpgradableKey& key) const { return _index.contains(key); }

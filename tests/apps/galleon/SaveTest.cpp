@@ -41,6 +41,38 @@ TEST(SaveTest, FirstRunStartsWithTenThousand_ASavedGameIsRestoredExactlyAndKeptA
     EXPECT_EQ(StateAfterBoot(data)["money"], 1234.5) << "the quit save wrote the same progress back";
 }
 
+// A phone ending a game in the background, a crash or a killed process: no
+// quit event runs. The game has no purchase in the binary's reach yet, so the
+// progress at stake is a first run's, which no file holds before.
+TEST(SaveTest, AGameKilledWithoutQuit_KeepsItsProgressFromFocusLossPauseOrAMinuteOfPlay) {
+    struct Case {
+        const char* name;
+        nlohmann::json command;
+        bool saved;
+    };
+    for (const Case& c : std::initializer_list<Case>{
+             {"focus lost", {{"cmd", "focus"}, {"value", false}}, true},
+             {"paused", {{"cmd", "pause"}, {"value", true}}, true},
+             {"a minute of play", {{"cmd", "advance"}, {"seconds", 61}}, true},
+             {"half a minute of play", {{"cmd", "advance"}, {"seconds", 30}}, false},
+         }) {
+        testing_support::TempFolder data;
+        {
+            GalleonProcess galleon({"--headless", "--driver", "--data-dir", data.Path().string()});
+            galleon.Send({{"cmd", "advance"}, {"frames", 10}});
+            ASSERT_EQ(galleon.Send(c.command)["ok"], true) << c.name;
+        }  // killed
+        const std::filesystem::path file = data / "Saves" / "SaveData.data";
+        ASSERT_EQ(std::filesystem::exists(file), c.saved) << c.name;
+        if (c.saved) {
+            nlohmann::json save = nlohmann::json::parse(std::ifstream(file));
+            EXPECT_EQ(save["savedMoney"], 10000.0) << c.name;
+            EXPECT_EQ(save["upgradableLevelsVal"].size(), 21u) << c.name;
+            EXPECT_EQ(StateAfterBoot(data)["money"], 10000.0) << c.name << ": the next run reads it back";
+        }
+    }
+}
+
 TEST(SaveTest, RelativeDataFolder_IsTakenFromWhereGalleonStarted) {
     testing_support::TempFolder start;
     GalleonProcess galleon({"--headless", "--seconds", "0", "--data-dir", "player-data"},

@@ -81,6 +81,23 @@ TEST(AtomicFileTest, WriteIntoUnwritablePlace_IsLoggedAndReportedFalse) {
     EXPECT_EQ(log.Texts(LogLevel::Error).size(), 1u);
 }
 
+TEST(AtomicFileTest, FolderThatCannotBeMade_IsNamedAsTheCause) {
+    // Nobody may make folders in /sys (read-only, or refused even to root).
+    if (!std::filesystem::is_directory("/sys")) {
+        GTEST_SKIP() << "no /sys here";
+    }
+    const std::filesystem::path folder = "/sys/galleon-read-only/Saves";
+    CaptureLog log;
+    EXPECT_FALSE(WriteFileAtomically(folder / "SaveData.data", "{}"));
+    const std::vector<std::string> errors = log.Texts(LogLevel::Error);
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_EQ(errors[0].find("Could not write " + (folder / "SaveData.data").string() +
+                             ": cannot create the folder " + folder.string() + ": "),
+              0u)
+        << errors[0];
+    EXPECT_EQ(errors[0].find("No such file or directory"), std::string::npos) << errors[0];
+}
+
 EngineOptions InFolder(const std::filesystem::path& folder) {
     EngineOptions options;
     options.persistentFolder = folder;

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -60,6 +61,14 @@ class Failing : public Noting {
     void Execute() override {
         Note("failing");
         Fail();
+    }
+};
+
+class Throwing : public Noting {
+  public:
+    void Execute() override {
+        Note("throws");
+        throw std::runtime_error("broken");
     }
 };
 
@@ -233,6 +242,40 @@ TEST_F(CommandBinderTest, FailedCommand_StopsItsSequence) {
         }
         EXPECT_EQ(lines, c.expected);
         EXPECT_EQ(commands->RetainedCount(), 0u);
+    }
+}
+
+TEST_F(CommandBinderTest, ThrowingCommand_FailsNamedInTheLogOrToTheHandler_NothingReachesTheDispatcher) {
+    struct Case {
+        const char* name;
+        bool sequence;
+        bool handled;
+        std::vector<std::string> expected;
+    };
+    for (const Case& c : std::initializer_list<Case>{
+             {"sequence", true, false, {"a", "throws"}},
+             {"parallel", false, false, {"a", "throws", "b"}},
+             {"sequence with a handler", true, true, {"a", "throws", "handled cmd.Throwing: broken"}},
+         }) {
+        SCOPED_TRACE(c.name);
+        engine::CaptureLog log;
+        lines.clear();
+        commands->Unbind<StartSignal>();
+        CommandBinding& binding =
+            commands->Bind<StartSignal>().To<Step<'a'>>().To<Throwing>().To<Step<'b'>>();
+        if (c.sequence) {
+            binding.InSequence();
+        }
+        if (c.handled) {
+            binding.OnCommandError([this](const CommandType& type, const std::exception& error) {
+                lines.push_back("handled " + type.Name() + ": " + error.what());
+            });
+        }
+        SignalOf<StartSignal>().Dispatch();
+        EXPECT_EQ(lines, c.expected);
+        EXPECT_EQ(log.Texts(engine::LogLevel::Error),
+                  c.handled ? std::vector<std::string>{}
+                            : std::vector<std::string>{"Command cmd.Throwing failed: broken"});
     }
 }
 

@@ -49,16 +49,38 @@ class PostCommand : public engine::inject::Command {
     void Execute() override { journal->entries.push_back("post"); }
 };
 
-// An authored installer that records when it installs.
+class ThrowingCommand : public engine::inject::Command {
+  public:
+    std::shared_ptr<Journal> journal;
+    void Inject(engine::inject::Injector& in) { in(journal); }
+    void Execute() override {
+        journal->entries.push_back("throw");
+        throw std::runtime_error("disk on fire");
+    }
+};
+
+// A service whose making throws, started by an InjectCommand boot step.
+struct Unmakeable {
+    Unmakeable() { throw std::runtime_error("no disk"); }
+};
+
+// An authored installer that records when it installs (and throws there
+// when given a failure).
 class RecordingInstaller : public Installer {
   public:
     std::string name;
     CommandTypes commands;
     std::shared_ptr<Journal> journal;
+    std::string failure;
     std::optional<CommandTypes> BootSequenceCommands() const override { return commands; }
 
   protected:
-    void MapInjections() override { journal->entries.push_back("install " + name); }
+    void MapInjections() override {
+        journal->entries.push_back("install " + name);
+        if (!failure.empty()) {
+            throw std::runtime_error(failure);
+        }
+    }
 };
 
 class PlainInstaller : public IInstaller {
@@ -127,6 +149,7 @@ struct InstallerContextTest : ::testing::Test {
         CommandTypes commands;
         bool overridePriority = false;
         int priority = 0;
+        std::string failure = {};
     };
 
     InstallerContext& Boot(std::vector<Listed> listed) {
@@ -141,6 +164,7 @@ struct InstallerContextTest : ::testing::Test {
                 installer.journal = setup.journal;
                 installer._overridePriority = entry.overridePriority;
                 installer._priority = entry.priority;
+                installer.failure = entry.failure;
                 view.Installers.emplace_back(&installer);
             }
         });
@@ -220,6 +244,61 @@ TEST_F(InstallerContextTest, RetainedCommandHoldsSequence_TimesIncludeTheWait_Sa
                                "[CONTEXT] Launch time  - 500ms",
                            }));
     EXPECT_EQ(context.Manifest().Count(), 4);
+}
+
+TEST_F(InstallerContextTest, AThrowingInstallerOrBootCommand_EndsTheContextsStartWithOneNamedError) {
+    const std::string ends = ". The start of boot_test.TestContext ends here";
+    const CommandType first = CommandType::Of<FirstCommand>();
+    const CommandType throwing = CommandType::Of<ThrowingCommand>();
+    struct Case {
+        const char* name;
+        std::vector<Listed> listed;
+        std::vector<std::string> journal;
+        std::string error;
+    };
+    for (const Case& c : std::vector<Case>{
+             {"installer",
+              {{"A", {first}}, {"B", {first}, false, 0, "bad binding"}, {"C", {first}}},
+              {"install A", "install B"},
+              "Installer B (boot_test.RecordingInstaller) failed: bad binding" + ends},
+             {"command",
+              {{"A", {first, throwing, first}}},
+              {"install A", "first", "throw"},
+              "Boot command boot_test.ThrowingCommand failed: disk on fire" + ends},
+             {"command after a release",
+              {{"A", {CommandType::Of<SlowCommand>(), throwing, first}}},
+              {"install A", "slow", "throw"},
+              "Boot command boot_test.ThrowingCommand failed: disk on fire" + ends},
+             {"service made by a command",
+              {{"A", {CommandType::Of<Core::Commands::InjectCommand<Unmakeable>>(), first}}},
+              {"install A"},
+              "Boot command Core.Commands.InjectCommand<boot_test.Unmakeable> failed: no disk" + ends},
+         }) {
+        setup = TestSetup{};
+        setup.post = CommandType::Of<PostCommand>();
+        preCounts.clear();
+        postCount = 0;
+        SlowCommand::release = nullptr;
+        InstallerContext& context = Boot(c.listed);
+        context.Injection().Bind<Unmakeable>().AsSingle();
+        context.Launch();
+        if (SlowCommand::release) {
+            engine->Step();
+            SlowCommand::release();
+        }
+        EXPECT_EQ(setup.journal->entries, c.journal) << c.name;
+        EXPECT_EQ(log.Texts(engine::LogLevel::Error), std::vector<std::string>{c.error}) << c.name;
+        EXPECT_TRUE(context.StartEnded()) << c.name;
+        EXPECT_EQ(postCount, 0) << c.name << ": the boot never completes";
+        log.Clear();
+    }
+    // The process goes on: the next context starts as usual.
+    setup = TestSetup{};
+    InstallerContext& next = Boot({{"A", {first}}});
+    next.Launch();
+    EXPECT_EQ(setup.journal->entries, (std::vector<std::string>{"install A", "first"}));
+    EXPECT_FALSE(next.StartEnded());
+    EXPECT_EQ(postCount, 1);
 }
 
 struct Started {

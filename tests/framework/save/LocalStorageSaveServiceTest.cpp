@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -109,16 +110,26 @@ TEST_F(SaveServiceTest, SaveWritesCompactJsonInFieldOrder_LoadReadsItBack) {
     EXPECT_EQ(loaded, Sample);
 }
 
-TEST_F(SaveServiceTest, KeysThatLeaveTheSaveFolder_AreRefusedAndLogged) {
-    for (const char* key : {"../Escaped", "/tmp/galleon-absolute-save", "a/../../b"}) {
+TEST_F(SaveServiceTest, KeysThatLeaveTheSaveFolder_AreRefusedWithOneErrorBeforeAnyFileIsTouched) {
+    const std::filesystem::path workingFolder = std::filesystem::current_path();
+    const auto before = std::distance(std::filesystem::directory_iterator(workingFolder), {});
+    for (const char* key : {"../Escaped", "/tmp/galleon-absolute-save", "a/../../b", ""}) {
+        const std::vector<std::string> refused{"Save key '" + std::string(key) +
+                                               "' does not name a file in the save folder"};
         log.Clear();
         save->Save(Sample, key);
-        EXPECT_TRUE(log.ContainsPart("does not name a file in the save folder")) << key;
+        EXPECT_EQ(log.Texts(), refused) << "save " << key;
+        log.Clear();
         std::optional<Progress> loaded;
         EXPECT_FALSE(save->TryToLoad(key, loaded)) << key;
+        EXPECT_EQ(log.Texts(), refused) << "load " << key;
+        log.Clear();
+        save->DeleteSave(key);
+        EXPECT_EQ(log.Texts(), refused) << "delete " << key;
     }
     EXPECT_FALSE(std::filesystem::exists(Folder().parent_path() / "Escaped.data"));
     EXPECT_FALSE(std::filesystem::exists("/tmp/galleon-absolute-save.data"));
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(workingFolder), {}), before);
 }
 
 TEST_F(SaveServiceTest, SwitchedOff_RefusesSaves_ExceptInsideAForcedSaveAll) {
@@ -143,13 +154,24 @@ TEST_F(SaveServiceTest, SwitchedOff_RefusesSaves_ExceptInsideAForcedSaveAll) {
     EXPECT_FALSE(save->IsSaveAllowed());
 }
 
-TEST_F(SaveServiceTest, LosingFocusSavesAll_GainingItDoesNothing) {
+TEST_F(SaveServiceTest, LosingFocusOrBeingPausedSavesAll_TheReturnDoesNothing) {
     int calls = 0;
     engine::Connection subscriber = save->OnSaveAll([&] { ++calls; });
-    engine->Application().RaiseFocus(true);
-    EXPECT_EQ(calls, 0);
-    engine->Application().RaiseFocus(false);
-    EXPECT_EQ(calls, 1);
+    auto& application = engine->Application();
+    struct Case {
+        const char* event;
+        std::function<void()> raise;
+        int calls;
+    };
+    for (const Case& c : std::initializer_list<Case>{
+             {"focus gained", [&] { application.RaiseFocus(true); }, 0},
+             {"focus lost", [&] { application.RaiseFocus(false); }, 1},
+             {"resumed", [&] { application.RaisePause(false); }, 1},
+             {"paused", [&] { application.RaisePause(true); }, 2},
+         }) {
+        c.raise();
+        EXPECT_EQ(calls, c.calls) << c.event;
+    }
 }
 
 TEST_F(SaveServiceTest, KeysWithFolders_LoadAllYieldsTheFolderFilesSkippingNulls) {

@@ -182,6 +182,9 @@ TEST(BalanceModelTest, KeysAreIdentities_ModelsKeepTheDefinitionOrder) {
     Game::UpgradableScriptable copy = *first;
     auto stranger = std::make_shared<UpgradableScriptable>(copy);
     EXPECT_FALSE(economy.balance->UpgradableModels.Contains(stranger->Key()));
+    // Every build refuses a key of no loaded definition, by name.
+    EXPECT_THROW(economy.balance->GetCurrentLevel(stranger->Key()), Game::UnknownUpgradableKey);
+    EXPECT_THROW(economy.balance->UpgradableModels.At(nullptr), Game::UnknownUpgradableKey);
 
     auto firstShip = economy.balance->GetModelsByType(ModuleType::FirstShip);
     ASSERT_EQ(firstShip.size(), 2u);

@@ -2,12 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <functional>
+#include <optional>
 #include <vector>
 
 #include "GameWorld.h"
+#include "core/ApplicationEvents.h"
 #include "core/AtomicFile.h"
 #include "core/Log.h"
 #include "game/model/GameState.h"
@@ -254,6 +258,64 @@ TEST_F(GameDataModelTest, SaveWrittenAtQuitRestoresMoneyLevelsAndShipLevelExactl
             EXPECT_EQ(model->currentUpgradeCost, before->second->currentUpgradeCost);
             EXPECT_EQ(model->currentIncome, before->second->currentIncome);
             ++before;
+        }
+    }
+}
+
+TEST_F(GameDataModelTest, SaveAllOnFocusLossOrPause_WritesThePurchasesSinceTheStart) {
+    struct Case {
+        const char* event;
+        std::function<void(engine::ApplicationEvents&)> raise;
+    };
+    for (const Case& c : std::initializer_list<Case>{
+             {"focus lost", [](engine::ApplicationEvents& events) { events.RaiseFocus(false); }},
+             {"paused", [](engine::ApplicationEvents& events) { events.RaisePause(true); }},
+         }) {
+        GameWorld world(resources.Path());
+        world.InitModels();
+        auto data = world.Get<GameDataModel>();
+        world.Get<BalanceModel>()
+            ->UpgradableModels.At(data->UpgradableScriptableList[2]->Key())
+            .TryBuyUpgrade();
+        c.raise(world.engine->Application());
+        // What a killed process leaves behind: no quit ran.
+        EXPECT_EQ(
+            engine::ReadWholeFile(world.SaveFile()).value_or("no file"),
+            R"({"savedMoney":9500.0,"upgradableLevelsKey":[{"module":1,"type":1,"index":0},)"
+            R"({"module":1,"type":2,"index":0},{"module":1,"type":6,"index":0}],"upgradableLevelsVal":[2,1,1],"shipLevel":0})")
+            << c.event;
+    }
+}
+
+TEST_F(GameDataModelTest, ChangedProgressIsWrittenOncePerPeriodOfPlay_UnchangedProgressIsNot) {
+    struct Case {
+        std::optional<int> storedPeriod;
+        double period;  // 0: never
+    };
+    for (const Case& c : std::initializer_list<Case>{{std::nullopt, 60}, {5, 5}, {0, 0}, {-1, 0}}) {
+        GameWorld world(resources.Path());
+        if (c.storedPeriod) {
+            world.engine->Settings().SetInt(GameDataModel::AutosavePeriodSetting, *c.storedPeriod);
+        }
+        world.WriteSave(R"({"savedMoney":77,"upgradableLevelsVal":[2,1,0],"shipLevel":0})");
+        world.InitModels();
+        auto data = world.Get<GameDataModel>();
+        auto saves = [&] {
+            const auto texts = log.Texts();
+            return std::count(texts.begin(), texts.end(), "Saved: SaveData");
+        };
+        const std::string label = "period " + std::to_string(c.period);
+        log.Clear();
+        world.engine->StepSeconds(c.period == 0 ? 600 : c.period * 3);
+        EXPECT_EQ(saves(), 0) << label << ": the loaded progress is on disk already";
+
+        data->SetMoney(78);
+        world.engine->StepSeconds(c.period == 0 ? 600 : c.period);
+        EXPECT_EQ(saves(), c.period == 0 ? 0 : 1) << label;
+        world.engine->StepSeconds(c.period == 0 ? 600 : c.period * 3);
+        EXPECT_EQ(saves(), c.period == 0 ? 0 : 1) << label << ": nothing changed since";
+        if (c.period > 0) {
+            EXPECT_EQ(engine::ReadWholeFile(world.SaveFile())->find(R"({"savedMoney":78.0,)"), 0u) << label;
         }
     }
 }

@@ -13,11 +13,16 @@
 //   from Execute without retaining itself) or released itself; a failed one
 //   stops the rest.
 // A command that cannot be made (a missing binding) is logged as an error
-// and skipped. Unbinding stops new runs; runs under way finish. A released
+// and skipped. A command that throws while it is made or executed ends as
+// failed: the error goes to the binding's error handler (logged when there is
+// none) and a sequence stops there; nothing reaches the dispatcher.
+// Unbinding stops new runs; runs under way finish. A released
 // command is freed at the start of the next frame, so code after Release in
 // the command's own functions is safe. Everything goes with the binder.
 
 #include <cstddef>
+#include <exception>
+#include <functional>
 #include <memory>
 #include <span>
 #include <tuple>
@@ -35,6 +40,9 @@ namespace engine::inject {
 
 class CommandBinding {
   public:
+    // Told which command threw and what; replaces the log line.
+    using ErrorHandler = std::function<void(const CommandType&, const std::exception&)>;
+
     template <class C>
     CommandBinding& To() {
         return To(CommandType::Of<C>());
@@ -42,6 +50,10 @@ class CommandBinding {
     CommandBinding& To(CommandType type);
     CommandBinding& InSequence() {
         _sequence = true;
+        return *this;
+    }
+    CommandBinding& OnCommandError(ErrorHandler handler) {
+        _onError = std::move(handler);
         return *this;
     }
     bool IsSequence() const { return _sequence; }
@@ -53,6 +65,7 @@ class CommandBinding {
     // Replaced, never changed, so a run keeps the list it started with.
     std::shared_ptr<const std::vector<CommandType>> _commands = std::make_shared<std::vector<CommandType>>();
     bool _sequence = false;
+    ErrorHandler _onError;
     std::shared_ptr<void> _signal;
     engine::Connection _connection;
 };
@@ -119,6 +132,7 @@ class CommandBinder {
                     std::vector<Provided> provided);
     void Advance(const std::shared_ptr<Run>& run);
     Outcome RunOne(const std::shared_ptr<Run>& run, const CommandType& type);
+    static Outcome Threw(const Run& run, const CommandType& type, const std::exception& error);
     void Released(Command& command);
 
     InjectionBinder& _injection;
