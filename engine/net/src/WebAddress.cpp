@@ -1,6 +1,8 @@
 #include "net/WebAddress.h"
 
+#include <arpa/inet.h>
 #include <curl/curl.h>
+#include <netinet/in.h>
 
 #include <algorithm>
 #include <cctype>
@@ -60,7 +62,28 @@ std::optional<WebAddress> ParseWebAddress(std::string_view address) {
     if (!normalized) {
         return std::nullopt;
     }
-    return WebAddress{std::move(schemeText), std::string(normalized.get())};
+    std::string hostText(host.get());
+    std::transform(hostText.begin(), hostText.end(), hostText.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return WebAddress{std::move(schemeText), std::string(normalized.get()), std::move(hostText)};
+}
+
+bool IsLoopbackHost(std::string_view host) {
+    if (host == "localhost") {
+        return true;
+    }
+    if (host.size() > 2 && host.front() == '[' && host.back() == ']') {
+        const std::string inner(host.substr(1, host.size() - 2));
+        in6_addr address{};
+        return inet_pton(AF_INET6, inner.c_str(), &address) == 1 && IN6_IS_ADDR_LOOPBACK(&address);
+    }
+    const std::string text(host);
+    in_addr address{};
+    return inet_pton(AF_INET, text.c_str(), &address) == 1 && (ntohl(address.s_addr) >> 24) == 127;
+}
+
+bool IsProtectedOrLocal(const WebAddress& address) {
+    return address.scheme == "https" || (address.scheme == "http" && IsLoopbackHost(address.host));
 }
 
 }  // namespace engine::net

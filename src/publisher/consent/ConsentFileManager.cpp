@@ -25,7 +25,14 @@ void ConsentFileManager::LoadConsent(ConsentData& data) const {
     }
     ConsentRecordReading reading = ReadRecord(file);
     if (!reading.record) {
-        KeLog::Log(_engine, "Consent file not read: " + reading.error, KeLogLevel::WARNING);
+        // The next save would replace it: keep what the player had for a look.
+        const std::optional<std::filesystem::path> kept = engine::KeepAside(file);
+        KeLog::Log(_engine,
+                   "Consent file not read: " + reading.error +
+                       (kept ? "; the unreadable file is kept as " + kept->string()
+                             : std::string("; the unreadable file could not be kept aside")) +
+                       "; consent starts from the defaults",
+                   KeLogLevel::WARNING);
         return;
     }
     ApplyRecord(*reading.record, data);

@@ -5,7 +5,8 @@
 // Saving replaces the whole file atomically (the folder is made when
 // missing). Loading changes the live record only from a readable record:
 // a missing file is logged as a warning; an empty, damaged or foreign file
-// reads as no record and changes nothing.
+// reads as no record, changes nothing, and is logged and kept aside
+// ("user_consent.save.unreadable") before a save can replace it.
 
 #include <filesystem>
 #include <optional>

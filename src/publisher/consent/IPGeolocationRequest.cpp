@@ -1,13 +1,29 @@
 #include "publisher/consent/IPGeolocationRequest.h"
 
-#include <nlohmann/json.hpp>
-
 #include "core/Engine.h"
 #include "core/Log.h"
+#include "net/WebAddress.h"
 #include "publisher/consent/ConsentEndpoints.h"
 #include "publisher/core/KeLog.h"
 
 namespace KeaSDK {
+
+namespace {
+// Why the request address may not be asked, or empty when it may.
+std::string RefusalOf(std::string_view address, const std::optional<engine::net::WebAddress>& web) {
+    if (address.empty()) {
+        return "no IP-geolocation endpoint is configured";
+    }
+    if (!web) {
+        return "the endpoint " + engine::Printable(address) + " is not an http or https address";
+    }
+    if (!engine::net::IsProtectedOrLocal(*web)) {
+        return "the endpoint " + engine::Printable(address) +
+               " is refused: plain http is accepted only for this machine, use https";
+    }
+    return {};
+}
+}  // namespace
 
 void IPGeolocationRequest::GeolocateUser(RequestCompletion completion, RequestFailure failure) {
     KeLog::Log(GetEngine(), "IP Geolocation request start...", KeLogLevel::INFOS);
@@ -24,29 +40,23 @@ std::string IPGeolocationRequest::RequestAddress(std::string_view endpoint) {
     return std::string(endpoint) + Path;
 }
 
-std::optional<IPLocApplicableLaw> IPGeolocationRequest::ParseAnswer(std::string_view body) {
-    const nlohmann::json answer = nlohmann::json::parse(body, nullptr, false);
-    if (!answer.is_object()) {
-        return std::nullopt;
-    }
-    auto law = answer.find("law");
-    if (law == answer.end() || !law->is_string()) {
-        return std::nullopt;
-    }
-    return IPLocApplicableLaw{law->get<std::string>()};
-}
-
 engine::Routine IPGeolocationRequest::Request(std::string address, RequestCompletion completion,
                                               RequestFailure failure) {
     engine::Engine& engine = GetEngine();
     std::string error;
     std::optional<IPLocApplicableLaw> answer;
-    if (address.empty()) {
+    const std::optional<engine::net::WebAddress> web = engine::net::ParseWebAddress(address);
+    const std::string refusal = RefusalOf(address, web);
+    if (!refusal.empty()) {
         // Answered in a later frame all the same, like any request.
         co_await engine::NextFrame{};
-        error = "no IP-geolocation endpoint is configured";
+        error = refusal;
     } else {
         engine::net::HttpRequest request = _options;
+        if (web->scheme == "http") {
+            // A redirect could lead plain http off this machine.
+            request.maxRedirects = 0;
+        }
         request.url = std::move(address);
         auto operation = engine.Extension<engine::net::Http>().Get(std::move(request));
         co_await engine::net::UntilAnswered(operation);
@@ -54,7 +64,7 @@ engine::Routine IPGeolocationRequest::Request(std::string address, RequestComple
         if (!response.Succeeded()) {
             error = response.error;
         } else {
-            answer = ParseAnswer(response.body);
+            answer = ParseIPLocAnswer(response.body);
             if (!answer) {
                 error = "the answer is not a JSON object with a text member law";
             }

@@ -6,7 +6,12 @@
 //   completion  the answer is a JSON object with a text member "law"
 //               (other members are ignored);
 //   failure     a network error, an HTTP error status, no configured
-//               endpoint, or an answer that is not such an object.
+//               endpoint, an endpoint that is refused, or an answer that is
+//               not such an object.
+// The answer decides whether modules may use personal data, so the endpoint
+// must be https; plain http is refused unless it names this machine (tests,
+// development), and then no redirect is followed. The transfer keeps the
+// network layer's time limits (10 s to connect, 30 s in all).
 
 #include <functional>
 #include <optional>
@@ -15,12 +20,9 @@
 #include "core/Component.h"
 #include "core/Routine.h"
 #include "net/Http.h"
+#include "publisher/consent/IPLocApplicableLaw.h"
 
 namespace KeaSDK {
-
-struct IPLocApplicableLaw {
-    std::string law;
-};
 
 class IPGeolocationRequest final : public engine::Component {
   public:
@@ -34,9 +36,6 @@ class IPGeolocationRequest final : public engine::Component {
     // The address asked for a base endpoint: the endpoint without trailing
     // slashes, then "/iploc/".
     static std::string RequestAddress(std::string_view endpoint);
-    // The law in an answer body, or nullopt when it is not a JSON object with
-    // a text member "law".
-    static std::optional<IPLocApplicableLaw> ParseAnswer(std::string_view body);
 
     // Transfer settings (time limits, a test's certificate bundle); the
     // address is always set from the endpoint.

@@ -42,6 +42,8 @@ void UserConsentFeature::Start() {
         log.Log("Variable Find with ConsentLaw Type = " + law, KeLogLevel::DEBUG);
     }
     ConsentFileManager(GetEngine()).LoadConsent(_userData);
+    _consentFileLoaded = true;
+    ProcessConsentWhenReady();
 }
 
 void UserConsentFeature::InitModuleList(const std::vector<engine::Handle<ModuleWithConsent>>& modules,
@@ -79,7 +81,7 @@ void UserConsentFeature::InitModuleList(const std::vector<engine::Handle<ModuleW
         _userData.ModuleStatus.Set(identifier, startingConsent);
     }
     if (HasProtocol()) {
-        ProcessConsent();
+        ProcessConsentWhenReady();
     } else {
         log.Log("Protocol not set yet. ProcessConsent will be called when SetProtocol is called",
                 KeLogLevel::WARNING);
@@ -88,10 +90,7 @@ void UserConsentFeature::InitModuleList(const std::vector<engine::Handle<ModuleW
 
 void UserConsentFeature::SetProtocol(std::weak_ptr<ConsentLawProtocol> protocol) {
     _protocol = std::move(protocol);
-    // Without the module list the process waits for InitModuleList.
-    if (_modulesListMade) {
-        ProcessConsent();
-    }
+    ProcessConsentWhenReady();
 }
 
 void UserConsentFeature::ForceGrant() {
@@ -100,6 +99,12 @@ void UserConsentFeature::ForceGrant() {
 }
 
 // --- The consent process ---
+
+void UserConsentFeature::ProcessConsentWhenReady() {
+    if (_modulesListMade && _consentFileLoaded && HasProtocol()) {
+        ProcessConsent();
+    }
+}
 
 void UserConsentFeature::ProcessConsent() {
     if (_userData.ApplicableLaw.empty() && _userData.ConsentStatus != Status::OPTIN) {

@@ -5,8 +5,9 @@
 // The core adds it to its own node after making the modules and calls
 // InitModuleList at once; the consent file is loaded on the feature's first
 // frame (Start); the host hands over its protocol with SetProtocol. The
-// consent process runs once both the module list and the protocol are there,
-// whichever comes last:
+// consent process runs once the module list, the protocol and the loaded file
+// are all there, whichever comes last (a protocol set before the first frame
+// must not run the process on the defaults and save them over the file):
 //   - the applicable law comes from the consent record, the test override or,
 //     while it is unknown and consent was not granted, an IP-geolocation
 //     request ("/iploc/" of the endpoint in the "KeaSDK/Endpoints" asset);
@@ -65,6 +66,9 @@ class UserConsentFeature final : public engine::Component, public IIDFAInternal 
     void Start() override;
 
   private:
+    // Runs the consent process once the module list, the protocol and the
+    // consent file are all in place.
+    void ProcessConsentWhenReady();
     void ProcessConsent();
     void Geolocate();
     void ManageConsentLaw();
@@ -80,6 +84,7 @@ class UserConsentFeature final : public engine::Component, public IIDFAInternal 
     std::unique_ptr<ConsentLaw> _applicableLaw;
     std::vector<std::pair<std::string, engine::Handle<ModuleWithConsent>>> _modulesList;  // in order added
     bool _modulesListMade = false;
+    bool _consentFileLoaded = false;
     std::weak_ptr<ConsentLawProtocol> _protocol;
     std::vector<std::string> _managedLaw;
     ModuleConsents _savedModulesConsent;

@@ -45,6 +45,29 @@ TEST(ToolTest, Failures_NameTheirCauseOnce) {
     }
 }
 
+TEST(ConsentToolTest, WriteOfARecordTheGameWouldLoadInPart_IsRefused) {
+    testing_support::TempFolder folder;
+    const std::string file = (folder / "user_consent.save").string();
+    struct Case {
+        nlohmann::json record;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {{{"applicableLaw", "GDPR"}, {"consentStatus", "MAYBE"}},
+         R"(consentStatus "MAYBE" is no status: UNKNOWN, OPTIN or OPTOUT)"},
+        {{{"consentStatus", "OPTIN"}, {"keys", {"Analytics", "Acquisition"}}, {"values", {true}}},
+         "keys and values must be of one length (keys 2, values 1)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.record.dump());
+        GalleonProcess writer({"tool", "consent", "write", file});
+        writer.Write(c.record.dump() + "\n");
+        EXPECT_EQ(writer.Wait(), 1);
+        EXPECT_EQ(writer.Stderr(), std::string(c.reason) + "\n");
+        EXPECT_FALSE(std::filesystem::exists(file)) << "nothing is written";
+    }
+}
+
 TEST(ConsentToolTest, UnreadableFileOrBadCall_ExplainsAndFails) {
     testing_support::TempFolder folder;
     GalleonProcess missing({"tool", "consent", "dump", (folder / "none.save").string()});

@@ -89,4 +89,36 @@ TEST(WebAddressTest, SchemeIsCaseInsensitive_AndNormalised) {
     EXPECT_NE(parsed->normalized.find("/Privacy"), std::string::npos);
 }
 
+TEST(WebAddressTest, ProtectedOrLocal_IsHttpsOrPlainHttpToThisMachine) {
+    struct Case {
+        const char* address;
+        bool protectedOrLocal;
+    };
+    const Case cases[] = {
+        {"https://geo.example/iploc/", true},
+        {"HTTPS://GEO.EXAMPLE", true},
+        {"https://203.0.113.9:8443", true},
+        {"http://geo.example/iploc/", false},
+        {"HTTP://Geo.Example", false},
+        {"http://203.0.113.9", false},
+        {"http://127.0.0.1:8080/iploc/", true},
+        {"http://127.200.3.4", true},
+        {"http://localhost:99", true},
+        {"http://LocalHost", true},
+        {"http://[::1]:8080/", true},
+        {"http://[::2]", false},
+        {"http://128.0.0.1", false},
+        {"http://localhost.geo.example", false},
+        {"http://127.0.0.1.geo.example", false},
+        {"http://127.0.0.1@geo.example/", false},  // the host is what follows the @
+        {"http://geo.example@127.0.0.1/", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.address);
+        const auto parsed = ParseWebAddress(c.address);
+        ASSERT_TRUE(parsed.has_value());
+        EXPECT_EQ(IsProtectedOrLocal(*parsed), c.protectedOrLocal) << parsed->host;
+    }
+}
+
 }  // namespace

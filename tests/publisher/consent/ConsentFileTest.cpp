@@ -244,6 +244,12 @@ TEST_F(ConsentFileTest, MissingEmptyOrForeignFile_LeavesTheLiveRecord) {
         EXPECT_EQ(again.ApplicableLaw, "GDPR");
         EXPECT_EQ(again.ConsentStatus, Status::OPTIN);
         EXPECT_EQ(again.ModuleStatus, data.ModuleStatus);
+        // Kept aside whole, so that the next save does not replace it.
+        const std::filesystem::path kept = files.FilePath().string() + ".unreadable";
+        EXPECT_FALSE(std::filesystem::exists(files.FilePath()));
+        EXPECT_EQ(engine::ReadWholeFile(kept), bytes);
+        EXPECT_TRUE(log.ContainsPart("; the unreadable file is kept as " + kept.string()));
+        std::filesystem::remove(kept);
     }
     EXPECT_TRUE(log.ContainsPart("Consent file not read: "));
 }

@@ -104,16 +104,23 @@ TEST_F(ConsentProcessTest, StoredConsents_AreAppliedWithoutAskingTheNetwork) {
 TEST_F(ConsentProcessTest, NoGeolocationAnswer_AppliesStartingConsents_AndAsksAgainNextStart) {
     const std::string closed =
         "http://127.0.0.1:" + std::to_string(testing_support::ClosedLoopbackPort()) + "/x";
+    const std::string elsewhere = "http://geo.localhost:" + std::to_string(world.server.Port()) + "/none";
     struct Case {
         const char* name;
         std::string endpoint;
-        const char* reason;
+        std::string reason;
     };
     const Case cases[] = {
         {"HTTP 500", world.server.Address() + "/error", "HTTP status 500"},
         {"not JSON", world.server.Address() + "/text", "the answer is not a JSON object"},
         {"closed port", closed, ""},
         {"no endpoint", "", "no IP-geolocation endpoint is configured"},
+        // Anyone on the path could answer plain http: only this machine may be asked so. (The
+        // name is not this machine's; libcurl happens to send it to the server, which answers NONE.)
+        {"plain http elsewhere", elsewhere,
+         "the endpoint " + elsewhere +
+             "/iploc/ is refused: plain http is accepted only for this machine, use https"},
+        {"plain http redirected", world.server.Address() + "/moved", "Maximum (0) redirects followed"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -122,8 +129,7 @@ TEST_F(ConsentProcessTest, NoGeolocationAnswer_AppliesStartingConsents_AndAsksAg
         world.UseEndpoint(c.endpoint);
         world.Start();
         ASSERT_TRUE(world.Settle());
-        EXPECT_TRUE(
-            world.log.ContainsPart(std::string("[KeLog - INFOS] IP Geolocation request failed: ") + c.reason))
+        EXPECT_TRUE(world.log.ContainsPart("[KeLog - INFOS] IP Geolocation request failed: " + c.reason))
             << testing::PrintToString(world.log.Texts());
         EXPECT_TRUE(world.log.Contains("[KeLog - WARNING] Can't get Geolocation from server"));
         EXPECT_EQ(world.Popup("GDPRCanvas"), nullptr);

@@ -30,7 +30,7 @@ TEST_F(ConsentToolTest, WriteThenDump_GivesTheSameObject) {
     const char* objects[] = {
         R"({"applicableLaw":"GDPR","consentStatus":"OPTOUT","keys":["Analytics","Ads"],"values":[true,false]})",
         R"({"applicableLaw":null,"consentStatus":null,"keys":null,"values":null})",
-        R"({"applicableLaw":"","consentStatus":"UNKNOWN","keys":[],"values":[true]})",
+        R"({"applicableLaw":"","consentStatus":"UNKNOWN","keys":[],"values":[]})",
     };
     for (const char* object : objects) {
         SCOPED_TRACE(object);
@@ -76,6 +76,12 @@ TEST_F(ConsentToolTest, UnreadableFilesAndBadInput_ExitOneWithTheReason) {
         {R"({"keys":["a",null]})", "keys must be an array of texts"},
         {R"({"values":[1]})", "values must be an array of booleans"},
         {R"({"law":"GDPR"})", "unknown member law"},
+        // Records the game would load only in part.
+        {R"({"consentStatus":"MAYBE"})", R"(consentStatus "MAYBE" is no status: UNKNOWN, OPTIN or OPTOUT)"},
+        {R"({"consentStatus":"optin"})", "is no status"},
+        {R"({"keys":["a","b"],"values":[true]})", "keys and values must be of one length (keys 2, values 1)"},
+        {R"({"keys":[],"values":[true]})", "(keys 0, values 1)"},
+        {R"({"keys":["a"]})", "(keys 1, values null)"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.input);

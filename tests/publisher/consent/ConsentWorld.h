@@ -6,7 +6,7 @@
 // child nodes) and the tracking feature; AddFeature adds the consent feature
 // and hands it the modules, as the core does. The server answers under
 // /<route>/iploc/: gdpr, none, ccpa, error (500), text (not JSON), slow
-// (GDPR after a pause). Restart keeps the persistent folder's files for a
+// (GDPR after a pause), moved (a redirect to none). Restart keeps the persistent folder's files for a
 // second run.
 
 #include <gtest/gtest.h>
@@ -92,6 +92,10 @@ struct ConsentWorld {
         s.Get("/error/iploc/", [this](const httplib::Request&, httplib::Response& r) {
             ++requests;
             r.status = 500;
+        });
+        s.Get("/moved/iploc/", [this](const httplib::Request&, httplib::Response& r) {
+            ++requests;
+            r.set_redirect(server.Address() + "/none/iploc/");
         });
         s.Get("/slow/iploc/", [this](const httplib::Request&, httplib::Response& r) {
             ++requests;

@@ -26,7 +26,7 @@ TEST(IPGeolocationRequestTest, Answer_IsAJsonObjectWithATextLaw) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.body);
-        const std::optional<IPLocApplicableLaw> answer = IPGeolocationRequest::ParseAnswer(c.body);
+        const std::optional<IPLocApplicableLaw> answer = ParseIPLocAnswer(c.body);
         ASSERT_EQ(answer.has_value(), c.law.has_value());
         if (answer) {
             EXPECT_EQ(answer->law, *c.law);

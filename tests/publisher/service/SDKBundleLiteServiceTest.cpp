@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <stdexcept>
 
@@ -100,6 +101,24 @@ TEST_F(SDKBundleLiteServiceTest, TheBootStep_HandsTheServiceToTheCoreAndTheConse
     ASSERT_NE(tenjin.FindInstance(publisher_testing::TestTenjinKey), nullptr);
     EXPECT_TRUE(tenjin.FindInstance(publisher_testing::TestTenjinKey)->Connected());
     EXPECT_TRUE(log.Contains("[KeLog - WARNING] No ads mediation SDK detected"));
+}
+
+TEST_F(SDKBundleLiteServiceTest, TheRunLog_SaysOnceWhereTheStandInsJournal) {
+    const std::string line =
+        "Facebook and Tenjin SDK calls go to local stand-ins (nothing leaves the machine); "
+        "their journals are in " +
+        fb.JournalFile().parent_path().string();
+    const auto count = [&] {
+        const auto infos = log.Texts(engine::LogLevel::Info);
+        return std::count(infos.begin(), infos.end(), line);
+    };
+    EXPECT_EQ(count(), 1);
+    EXPECT_EQ(fb.JournalFile().parent_path(), tenjin.JournalFile().parent_path());
+    // The App Context scene loaded again: its second core goes, and says nothing more.
+    world.engine->LoadScene(
+        [&](engine::Scene& scene) { KeaSDK::AddKeaSDKBundle(scene.CreateRoot("KeaSDK")); });
+    world.Engine().StepFrames(2);
+    EXPECT_EQ(count(), 1);
 }
 
 TEST_F(SDKBundleLiteServiceTest, OneInstance_AnswersBothBoundContractsAndAcquisitionIsNotBound) {

@@ -6,6 +6,7 @@
 #include <ostream>
 
 #include "core/AtomicFile.h"
+#include "core/EnumName.h"
 #include "publisher/consent/ConsentFileManager.h"
 #include "publisher/consent/SerializableConsentData.h"
 
@@ -78,6 +79,18 @@ std::optional<SerializableConsentData> FromJson(const nlohmann::json& json, std:
             error = "unknown member " + name;
             return std::nullopt;
         }
+    }
+    // The game would load such a record only in part: refuse what it cannot take whole.
+    if (record.consentStatus && !engine::EnumFromName<Status>(*record.consentStatus)) {
+        error = "consentStatus " + nlohmann::json(*record.consentStatus).dump() +
+                " is no status: UNKNOWN, OPTIN or OPTOUT";
+        return std::nullopt;
+    }
+    const auto length = [](const auto& list) { return list ? std::to_string(list->size()) : "null"; };
+    if (length(record.keys) != length(record.values)) {
+        error = "keys and values must be of one length (keys " + length(record.keys) + ", values " +
+                length(record.values) + ")";
+        return std::nullopt;
     }
     return record;
 }
