@@ -25,14 +25,15 @@ bool ParseNumber(const std::string& text, T& out) {
 
 std::string Usage() {
     return "usage: galleon [--headless] [--seconds N] [--scene N] [--seed S] [--data-dir DIR] [--driver] "
-           "[--fps N]\n"
+           "[--fps N] [--gles]\n"
            "  --headless     run without a window\n"
            "  --seconds N    boot, run N seconds of game time (headless) and exit\n"
            "  --scene N      start from build index N\n"
            "  --seed S       seed of the random source\n"
            "  --data-dir DIR persistent data folder\n"
            "  --driver       read JSON commands on standard input (see docs/driver.md)\n"
-           "  --fps N        fixed steps per second of the headless clock (default 60)\n";
+           "  --fps N        fixed steps per second of the headless clock (default 60)\n"
+           "  --gles         draw the window through OpenGL ES 3.0, as phones do\n";
 }
 
 ParseResult ParseOptions(const std::vector<std::string>& args) {
@@ -50,6 +51,8 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
             options.headless = true;
         } else if (arg == "--driver") {
             options.driver = true;
+        } else if (arg == "--gles") {
+            options.gles = true;
         } else if (arg == "--help" || arg == "-h") {
             options.help = true;
         } else if (arg == "--seconds" || arg == "--scene" || arg == "--seed" || arg == "--data-dir" ||

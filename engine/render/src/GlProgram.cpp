@@ -1,14 +1,18 @@
 #include "GlProgram.h"
 
+#include <cstring>
+#include <string>
+
 #include "core/Log.h"
 
 namespace engine::gl {
 
 namespace {
 
-GLuint Compile(std::string_view name, GLenum kind, const char* source) {
+GLuint Compile(std::string_view name, GLenum kind, const char* prelude, const char* source) {
     GLuint shader = glCreateShader(kind);
-    glShaderSource(shader, 1, &source, nullptr);
+    const char* parts[2] = {prelude, source};
+    glShaderSource(shader, 2, parts, nullptr);
     glCompileShader(shader);
     GLint ok = 0;
     glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
@@ -25,9 +29,24 @@ GLuint Compile(std::string_view name, GLenum kind, const char* source) {
 
 }  // namespace
 
-Program::Program(std::string_view name, const char* vertexSource, const char* fragmentSource) {
-    GLuint vertex = Compile(name, GL_VERTEX_SHADER, vertexSource);
-    GLuint fragment = Compile(name, GL_FRAGMENT_SHADER, fragmentSource);
+Dialect CurrentDialect() {
+    const auto* version = reinterpret_cast<const char*>(glGetString(GL_VERSION));
+    return version != nullptr && std::strncmp(version, "OpenGL ES", 9) == 0 ? Dialect::Es : Dialect::Desktop;
+}
+
+const char* ShaderPrelude(Dialect dialect) {
+    // ES fragment stages have no default float precision; high precision keeps
+    // the water's phase and the light's falloff as exact as on the desktop.
+    return dialect == Dialect::Es ? "#version 300 es\nprecision highp float;\nprecision highp int;\n"
+                                  : "#version 330 core\n";
+}
+
+Program::Program(std::string_view name, const char* vertexSource, const char* fragmentSource,
+                 std::span<const char* const> uniforms)
+    : _locations(uniforms.size(), -1) {
+    const char* prelude = ShaderPrelude(CurrentDialect());
+    GLuint vertex = Compile(name, GL_VERTEX_SHADER, prelude, vertexSource);
+    GLuint fragment = Compile(name, GL_FRAGMENT_SHADER, prelude, fragmentSource);
     if (vertex != 0 && fragment != 0) {
         _id = glCreateProgram();
         glAttachShader(_id, vertex);
@@ -45,6 +64,11 @@ Program::Program(std::string_view name, const char* vertexSource, const char* fr
     }
     glDeleteShader(vertex);
     glDeleteShader(fragment);
+    if (_id != 0) {
+        for (size_t i = 0; i < uniforms.size(); ++i) {
+            _locations[i] = glGetUniformLocation(_id, uniforms[i]);
+        }
+    }
 }
 
 Program::~Program() {
