@@ -2,9 +2,10 @@
 // (water, a cube, spray) and a harbour of many nodes of which few are drawn.
 // Needs a display; on a machine without one:
 //   xvfb-run -a -s "-screen 0 1280x720x24" build/release/bench/backend/bench_scene_draw
-// Counters: median_ms of the whole frame; frame_allocs, the heap
-// allocations of one frame once warm, and draw_allocs, those of its drawing
-// alone (both medians, counted by this binary's own operator new).
+// Counters, medians over the run: median_ms of the whole frame and draw_ms of
+// its drawing and presenting alone; frame_allocs, the heap allocations of one
+// frame once warm, and draw_allocs, those of its drawing (counted by this
+// binary's own operator new).
 
 #include <benchmark/benchmark.h>
 
@@ -66,6 +67,8 @@ struct Bench {
     std::unique_ptr<sdl::Window> window;
     long drawStart = 0;
     long drawAllocations = 0;
+    std::chrono::steady_clock::time_point drawStartTime;
+    double drawMilliseconds = 0;
     Connection beforeDraw;
     Connection afterDraw;
 
@@ -79,15 +82,22 @@ struct Bench {
             prepare(*this);
         }
         // Connected around the window's own drawing, which it connects when it opens.
-        beforeDraw = engine->OnPhase(FramePhase::Draw, [this] { drawStart = allocations.load(); });
+        beforeDraw = engine->OnPhase(FramePhase::Draw, [this] {
+            drawStart = allocations.load();
+            drawStartTime = std::chrono::steady_clock::now();
+        });
         sdl::WindowOptions windowOptions;
         windowOptions.width = backend_test::TestScene::Width;
         windowOptions.height = backend_test::TestScene::Height;
         windowOptions.vsync = false;
         windowOptions.maxFramesPerSecond = 0;
         window = sdl::Window::Open(*engine, windowOptions);
-        afterDraw =
-            engine->OnPhase(FramePhase::Draw, [this] { drawAllocations = allocations.load() - drawStart; });
+        afterDraw = engine->OnPhase(FramePhase::Draw, [this] {
+            drawAllocations = allocations.load() - drawStart;
+            drawMilliseconds =
+                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - drawStartTime)
+                    .count();
+        });
         if (window) {
             engine->Scenes().SetBuildList({{"Bench", build}});
             engine->Scenes().LoadNow(0);
@@ -111,9 +121,11 @@ void RunFrames(benchmark::State& state, Bench& bench) {
     std::vector<double> frames;
     std::vector<double> frameAllocations;
     std::vector<double> drawAllocations;
+    std::vector<double> drawTimes;
     frames.reserve(static_cast<size_t>(state.max_iterations));
     frameAllocations.reserve(static_cast<size_t>(state.max_iterations));
     drawAllocations.reserve(static_cast<size_t>(state.max_iterations));
+    drawTimes.reserve(static_cast<size_t>(state.max_iterations));
     for (auto _ : state) {
         const long before = allocations.load();
         const auto start = std::chrono::steady_clock::now();
@@ -121,11 +133,13 @@ void RunFrames(benchmark::State& state, Bench& bench) {
         const auto end = std::chrono::steady_clock::now();
         frameAllocations.push_back(static_cast<double>(allocations.load() - before));
         drawAllocations.push_back(static_cast<double>(bench.drawAllocations));
+        drawTimes.push_back(bench.drawMilliseconds);
         frames.push_back(std::chrono::duration<double, std::milli>(end - start).count());
     }
     state.counters["median_ms"] = Median(frames);
     state.counters["frame_allocs"] = Median(frameAllocations);
     state.counters["draw_allocs"] = Median(drawAllocations);
+    state.counters["draw_ms"] = Median(drawTimes);
     state.counters["draw_calls"] = bench.window->GetRenderer().LastFrame().drawCalls;
 }
 
@@ -135,8 +149,8 @@ void BM_SceneDraw_ShowWorld(benchmark::State& state) {
 }
 BENCHMARK(BM_SceneDraw_ShowWorld)->Iterations(300)->Unit(benchmark::kMillisecond);
 
-// 40 rows of 100 nodes, each row carrying 5 small cubes of a material of
-// their own and 5 sprites of 2 pictures: 4,040 nodes, 400 of them drawn.
+// 40 rows of 250 nodes, each row carrying 2 small cubes of a material of
+// their own and 2 sprites of 2 pictures: 10,040 nodes, 160 of them drawn.
 void BuildHarbour(Scene& scene) {
     Node& eye = scene.CreateRoot("Camera");
     eye.AddComponent<Transform>(Vec3(0, 30, -40), Euler(35, 0, 0));
@@ -144,16 +158,16 @@ void BuildHarbour(Scene& scene) {
     for (int row = 0; row < 40; ++row) {
         Node& pier = scene.CreateRoot("Pier" + std::to_string(row));
         pier.AddComponent<Transform>(Vec3(-40 + 2.0f * static_cast<float>(row), 0, 0));
-        for (int i = 0; i < 100; ++i) {
+        for (int i = 0; i < 250; ++i) {
             Node& item = pier.AddChild("Item" + std::to_string(i));
-            item.AddComponent<Transform>(Vec3(0, 0, -30 + 0.6f * static_cast<float>(i)), QuatIdentity,
+            item.AddComponent<Transform>(Vec3(0, 0, -30 + 0.24f * static_cast<float>(i)), QuatIdentity,
                                          Vec3(0.4f));
-            if (i % 20 == 0) {
+            if (i % 125 == 0) {
                 auto paint = Material::Make("Paint");
                 paint->SetColor("_Color",
-                                {static_cast<float>(row) / 40.0f, 0.5f, static_cast<float>(i) / 100.0f, 1});
+                                {static_cast<float>(row) / 40.0f, 0.5f, static_cast<float>(i) / 250.0f, 1});
                 item.AddComponent<MeshRenderer>(MeshKind::Cube, paint);
-            } else if (i % 20 == 10) {
+            } else if (i % 125 == 60) {
                 item.AddComponent<SpriteRenderer>(row % 2 == 0 ? "Sprites/HarbourFlagRed"
                                                                : "Sprites/HarbourFlagBlue");
             }
