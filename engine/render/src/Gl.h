@@ -26,8 +26,10 @@ namespace engine::gl {
 // Which of the two the current context speaks.
 enum class Dialect { Desktop, Es };
 
-// Read from the current context's version string, which an ES context
-// starts with "OpenGL ES".
+// The current context's version string ("4.5 (Core Profile) Mesa ...",
+// "OpenGL ES 3.0 Mesa ..."); empty without a context.
+const char* ContextVersion();
+// Read from that string, which an ES context starts with "OpenGL ES".
 Dialect CurrentDialect();
 
 // Turns on vertex attribute `index` as `components` floats at `offset` bytes

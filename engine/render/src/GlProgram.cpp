@@ -1,6 +1,5 @@
 #include "GlProgram.h"
 
-#include <cstring>
 #include <string>
 
 #include "core/Log.h"
@@ -28,11 +27,6 @@ GLuint Compile(std::string_view name, GLenum kind, const char* prelude, const ch
 }
 
 }  // namespace
-
-Dialect CurrentDialect() {
-    const auto* version = reinterpret_cast<const char*>(glGetString(GL_VERSION));
-    return version != nullptr && std::strncmp(version, "OpenGL ES", 9) == 0 ? Dialect::Es : Dialect::Desktop;
-}
 
 const char* ShaderPrelude(Dialect dialect) {
     // ES fragment stages have no default float precision; high precision keeps

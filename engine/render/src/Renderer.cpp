@@ -7,19 +7,10 @@
 
 namespace engine {
 
-namespace {
-
-std::string ContextVersionText() {
-    const auto* version = reinterpret_cast<const char*>(glGetString(GL_VERSION));
-    return version != nullptr ? version : "";
-}
-
-}  // namespace
-
 Renderer::Renderer(Engine& engine, RendererOptions options)
     : _engine(engine),
       _options(std::move(options)),
-      _contextVersion(ContextVersionText()),
+      _contextVersion(gl::ContextVersion()),
       _font(Font::Load(_options.fontFile)),
       _pictures(engine.GetResources()),
       _scene(std::make_unique<SceneDrawer>(engine, _pictures)),

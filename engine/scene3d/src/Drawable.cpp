@@ -13,12 +13,14 @@ void Drawable::OnDisable() {
 }
 
 void Drawables::Add(Drawable& drawable) {
+    assert(_walks == 0 && "a drawable enabled while the drawables are walked: enable it after the walk");
     assert(drawable._slot == Drawable::NotListed && "a drawable enabled twice without a disable");
     drawable._slot = _entries.size();
     _entries.emplace_back(&drawable);
 }
 
 void Drawables::Remove(Drawable& drawable) {
+    assert(_walks == 0 && "a drawable disabled while the drawables are walked: disable it after the walk");
     if (drawable._slot == Drawable::NotListed) {
         return;
     }

@@ -40,11 +40,13 @@ class Drawables final : public EngineExtension {
     // enabled. Enabling or disabling a drawable inside visit is a mistake.
     template <class Visit>
     void ForEach(Visit&& visit) const {
+        ++_walks;
         for (const Handle<Drawable>& entry : _entries) {
             if (Drawable* drawable = entry.Get()) {
                 visit(*drawable);
             }
         }
+        --_walks;
     }
     size_t Count() const { return _entries.size() - _holes; }
 
@@ -57,6 +59,7 @@ class Drawables final : public EngineExtension {
     // the larger part.
     std::vector<Handle<Drawable>> _entries;
     size_t _holes = 0;
+    mutable int _walks = 0;  // ForEach calls under way
 };
 
 }  // namespace engine
