@@ -1,5 +1,6 @@
 #include "GlProgram.h"
 
+#include <cassert>
 #include <string>
 
 #include "core/Log.h"
@@ -8,7 +9,15 @@ namespace engine::gl {
 
 namespace {
 
+// A version line of a source's own would come after the prelude's.
+[[maybe_unused]] bool HasVersionLine(std::string_view source) {
+    const size_t start = source.find_first_not_of(" \t\r\n");
+    return start != std::string_view::npos && source.substr(start).starts_with("#version");
+}
+
 GLuint Compile(std::string_view name, GLenum kind, const char* prelude, const char* source) {
+    assert(!HasVersionLine(source) &&
+           "a shader source with a #version line: drop it, the program puts the context's first");
     GLuint shader = glCreateShader(kind);
     const char* parts[2] = {prelude, source};
     glShaderSource(shader, 2, parts, nullptr);
