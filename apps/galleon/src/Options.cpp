@@ -35,7 +35,7 @@ std::string Usage(const SceneRange& scenes) {
     }
     sceneLine += ")\n";
     return "usage: galleon [--headless] [--seconds N] [--scene N] [--seed S] [--data-dir DIR] [--driver] "
-           "[--fps N]\n"
+           "[--fps N] [--gles]\n"
            "       galleon tool TOOL ...\n"
            "  --headless     run without a window\n"
            "  --seconds N    boot, run N seconds (0 to " +
@@ -45,6 +45,7 @@ std::string Usage(const SceneRange& scenes) {
            "  --data-dir DIR persistent data folder\n"
            "  --driver       read JSON commands on standard input (see docs/driver.md)\n"
            "  --fps N        fixed steps per second of the headless clock (default 60)\n"
+           "  --gles         draw the window through OpenGL ES 3.0, as phones do\n"
            "tools:\n" +
            ToolUsageText();
 }
@@ -64,6 +65,8 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
             options.headless = true;
         } else if (arg == "--driver") {
             options.driver = true;
+        } else if (arg == "--gles") {
+            options.gles = true;
         } else if (arg == "--help" || arg == "-h") {
             options.help = true;
         } else if (arg == "--seconds" || arg == "--scene" || arg == "--seed" || arg == "--data-dir" ||

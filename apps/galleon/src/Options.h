@@ -14,6 +14,7 @@ struct Options {
     std::optional<unsigned> seed;
     std::string dataDir;  // persistent folder override
     bool driver = false;
+    bool gles = false;  // the window draws through OpenGL ES 3.0, as on phones
     int fps = 60;
     bool help = false;
 };

@@ -140,7 +140,14 @@ int main(int argc, char** argv) {
     // After the engine, so the window closes first.
     std::unique_ptr<engine::Backend> backend;
     if (windowed) {
-        backend = engine::sdl::Window::Open(engine);  // null (logged): headless
+        engine::sdl::WindowOptions windowOptions;
+        windowOptions.api =
+            options.gles ? engine::sdl::GraphicsApi::OpenGlEs : engine::sdl::GraphicsApi::OpenGl;
+        if (auto window =
+                engine::sdl::Window::Open(engine, std::move(windowOptions))) {  // null (logged): headless
+            engine::Log::Info("Drawing through " + window->GetRenderer().ContextVersion());
+            backend = std::move(window);
+        }
     }
     if (!backend) {
         backend = std::make_unique<engine::HeadlessBackend>(engine);

@@ -1,14 +1,26 @@
 #include "GlProgram.h"
 
+#include <cassert>
+#include <string>
+
 #include "core/Log.h"
 
 namespace engine::gl {
 
 namespace {
 
-GLuint Compile(std::string_view name, GLenum kind, const char* source) {
+// A version line of a source's own would come after the prelude's.
+[[maybe_unused]] bool HasVersionLine(std::string_view source) {
+    const size_t start = source.find_first_not_of(" \t\r\n");
+    return start != std::string_view::npos && source.substr(start).starts_with("#version");
+}
+
+GLuint Compile(std::string_view name, GLenum kind, const char* prelude, const char* source) {
+    assert(!HasVersionLine(source) &&
+           "a shader source with a #version line: drop it, the program puts the context's first");
     GLuint shader = glCreateShader(kind);
-    glShaderSource(shader, 1, &source, nullptr);
+    const char* parts[2] = {prelude, source};
+    glShaderSource(shader, 2, parts, nullptr);
     glCompileShader(shader);
     GLint ok = 0;
     glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
@@ -25,9 +37,19 @@ GLuint Compile(std::string_view name, GLenum kind, const char* source) {
 
 }  // namespace
 
-Program::Program(std::string_view name, const char* vertexSource, const char* fragmentSource) {
-    GLuint vertex = Compile(name, GL_VERTEX_SHADER, vertexSource);
-    GLuint fragment = Compile(name, GL_FRAGMENT_SHADER, fragmentSource);
+const char* ShaderPrelude(Dialect dialect) {
+    // ES fragment stages have no default float precision; high precision keeps
+    // the water's phase and the light's falloff as exact as on the desktop.
+    return dialect == Dialect::Es ? "#version 300 es\nprecision highp float;\nprecision highp int;\n"
+                                  : "#version 330 core\n";
+}
+
+Program::Program(std::string_view name, const char* vertexSource, const char* fragmentSource,
+                 std::span<const char* const> uniforms)
+    : _locations(uniforms.size(), -1) {
+    const char* prelude = ShaderPrelude(CurrentDialect());
+    GLuint vertex = Compile(name, GL_VERTEX_SHADER, prelude, vertexSource);
+    GLuint fragment = Compile(name, GL_FRAGMENT_SHADER, prelude, fragmentSource);
     if (vertex != 0 && fragment != 0) {
         _id = glCreateProgram();
         glAttachShader(_id, vertex);
@@ -45,6 +67,11 @@ Program::Program(std::string_view name, const char* vertexSource, const char* fr
     }
     glDeleteShader(vertex);
     glDeleteShader(fragment);
+    if (_id != 0) {
+        for (size_t i = 0; i < uniforms.size(); ++i) {
+            _locations[i] = glGetUniformLocation(_id, uniforms[i]);
+        }
+    }
 }
 
 Program::~Program() {

@@ -10,6 +10,7 @@ namespace engine {
 Renderer::Renderer(Engine& engine, RendererOptions options)
     : _engine(engine),
       _options(std::move(options)),
+      _contextVersion(gl::ContextVersion()),
       _font(Font::Load(_options.fontFile)),
       _pictures(engine.GetResources()),
       _scene(std::make_unique<SceneDrawer>(engine, _pictures)),

@@ -2,15 +2,16 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <string>
 
 #include "Gl.h"
 #include "core/Engine.h"
 #include "core/Log.h"
 #include "core/Node.h"
-#include "core/Scene.h"
 #include "math/Rotation.h"
 #include "scene3d/Camera.h"
+#include "scene3d/Drawable.h"
 #include "scene3d/Material.h"
 #include "scene3d/Mesh.h"
 #include "scene3d/ParticleSystem.h"
@@ -21,7 +22,7 @@ namespace engine {
 
 namespace {
 
-const char* const LitVertex = R"(#version 330 core
+const char* const LitVertex = R"(
 layout(location = 0) in vec3 position;
 layout(location = 1) in vec3 normal;
 layout(location = 2) in vec2 uv;
@@ -54,7 +55,7 @@ void main() {
 }
 )";
 
-const char* const LitFragment = R"(#version 330 core
+const char* const LitFragment = R"(
 in vec3 worldNormal;
 in vec3 worldPosition;
 in vec2 fragmentUv;
@@ -77,7 +78,7 @@ void main() {
 }
 )";
 
-const char* const BillboardVertexSource = R"(#version 330 core
+const char* const BillboardVertexSource = R"(
 layout(location = 0) in vec3 position;
 layout(location = 1) in vec2 uv;
 layout(location = 2) in vec4 color;
@@ -91,21 +92,54 @@ void main() {
 }
 )";
 
+// The uniforms of each program, in the order of their names below.
+enum class Lit {
+    Model,
+    View,
+    Projection,
+    NormalMatrix,
+    Color,
+    LightDirection,
+    Eye,
+    Matcap,
+    Wave,
+    Speed,
+    Frequency,
+    Amplitude,
+    Time,
+    Picture,
+    Count
+};
+constexpr const char* LitNames[] = {"model",          "view",      "projection", "normalMatrix", "color",
+                                    "lightDirection", "eye",       "matcap",     "wave",         "speed",
+                                    "frequency",      "amplitude", "time",       "picture"};
+static_assert(std::size(LitNames) == static_cast<size_t>(Lit::Count));
+
+enum class Billboard { ViewProjection, Picture, Count };
+constexpr const char* BillboardNames[] = {"viewProjection", "picture"};
+static_assert(std::size(BillboardNames) == static_cast<size_t>(Billboard::Count));
+
+// The material properties the drawing reads every frame.
+constexpr PropertyKey ColorKey{"_Color"};
+constexpr PropertyKey MainColorKey{"_MainColor"};
+constexpr PropertyKey MatCapPowerKey{"_MatCapPower"};
+constexpr PropertyKey SpeedKey{"_Speed"};
+constexpr PropertyKey FrequencyKey{"_Frequency"};
+constexpr PropertyKey AmplitudeKey{"_Amplitude"};
+
 constexpr float PixelsPerUnit = 100;  // a sprite's picture pixels per world unit
 
-bool IsWater(const Material& material) {
-    const std::string& shader = material.Shader();
+bool IsWaterShader(const std::string& shader) {
     return shader.find("Wave") != std::string::npos || shader.find("Water") != std::string::npos ||
-           shader.find("wave") != std::string::npos || shader.find("water") != std::string::npos ||
-           material.HasFloat("_Amplitude");
+           shader.find("wave") != std::string::npos || shader.find("water") != std::string::npos;
 }
 
 Color MainColor(const Material& material) {
-    if (material.HasColor("_Color")) {
-        return material.GetColor("_Color");
+    if (material.HasColor(ColorKey)) {
+        return material.GetColor(ColorKey);
     }
-    if (material.HasColor("_MainColor")) {
-        return material.GetColor("_MainColor");
+    if (material.HasColor(MainColorKey)) {
+        return material.GetColor(MainColorKey);
     }
     return Color::White();
 }
@@ -126,50 +160,7 @@ Bitmap SoftDisc(int size) {
     return image;
 }
 
-void Walk(const Node& node, const std::function<void(const Node&)>& visit) {
-    if (!node.ActiveSelf()) {
-        return;
-    }
-    visit(node);
-    for (size_t i = 0; i < node.ChildCount(); ++i) {
-        Walk(node.Child(i), visit);
-    }
-}
-
 }  // namespace
-
-struct SceneDrawer::LitUniforms {
-    GLint model;
-    GLint view;
-    GLint projection;
-    GLint normalMatrix;
-    GLint color;
-    GLint lightDirection;
-    GLint eye;
-    GLint matcap;
-    GLint wave;
-    GLint speed;
-    GLint frequency;
-    GLint amplitude;
-    GLint time;
-    GLint picture;
-
-    explicit LitUniforms(const gl::Program& p)
-        : model(p.Uniform("model")),
-          view(p.Uniform("view")),
-          projection(p.Uniform("projection")),
-          normalMatrix(p.Uniform("normalMatrix")),
-          color(p.Uniform("color")),
-          lightDirection(p.Uniform("lightDirection")),
-          eye(p.Uniform("eye")),
-          matcap(p.Uniform("matcap")),
-          wave(p.Uniform("wave")),
-          speed(p.Uniform("speed")),
-          frequency(p.Uniform("frequency")),
-          amplitude(p.Uniform("amplitude")),
-          time(p.Uniform("time")),
-          picture(p.Uniform("picture")) {}
-};
 
 struct SceneDrawer::GpuMesh {
     std::weak_ptr<const Mesh> source;
@@ -188,9 +179,8 @@ struct SceneDrawer::GpuMesh {
 SceneDrawer::SceneDrawer(Engine& engine, PictureCache& pictures)
     : _engine(engine),
       _pictures(pictures),
-      _lit("lit", LitVertex, LitFragment),
-      _u(std::make_unique<LitUniforms>(_lit)),
-      _billboard("billboard", BillboardVertexSource, gl::TintedPictureFragment) {
+      _lit("lit", LitVertex, LitFragment, LitNames),
+      _billboard("billboard", BillboardVertexSource, gl::TintedPictureFragment, BillboardNames) {
     Bitmap white(1, 1);
     white.rgba = {255, 255, 255, 255};
     _white = std::make_unique<Texture>(white, false);
@@ -213,57 +203,69 @@ SceneDrawer::~SceneDrawer() {
     glDeleteVertexArrays(1, &_billboardArray);
 }
 
+const SceneDrawer::MaterialLook& SceneDrawer::LookOf(const Material& material) {
+    return _materialLooks.Get(material, material.TextureRevision(), [&] {
+        const Texture* texture = _pictures.Find(material.MainTexturePicture());
+        return MaterialLook{texture != nullptr ? texture : _white.get(), IsWaterShader(material.Shader())};
+    });
+}
+
 void SceneDrawer::Collect() {
+    static const Material plain("Default");
     _items.clear();
-    auto visit = [this](const Node& node) {
-        for (const auto& component : node.Components()) {
-            if (!component->IsActiveAndEnabled()) {
-                continue;
+    _engine.Extension<Drawables>().ForEach([this](const Drawable& drawable) {
+        Item item;
+        switch (drawable.DrawKind()) {
+            case Drawable::Kind::Mesh: {
+                item.mesh = static_cast<const MeshRenderer*>(&drawable);
+                const Material* material = item.mesh->GetMaterial();
+                item.material = material != nullptr ? material : &plain;
+                const MaterialLook& look = LookOf(*item.material);
+                item.texture = look.texture;
+                item.water = look.waterShader || item.material->HasFloat(AmplitudeKey);
+                item.color = MainColor(*item.material);
+                break;
             }
-            Item item;
-            item.mesh = dynamic_cast<const MeshRenderer*>(component.get());
-            item.sprite = item.mesh ? nullptr : dynamic_cast<const SpriteRenderer*>(component.get());
-            item.particles =
-                item.mesh || item.sprite ? nullptr : dynamic_cast<const ParticleSystem*>(component.get());
-            if (item.mesh == nullptr && item.sprite == nullptr && item.particles == nullptr) {
-                continue;
+            case Drawable::Kind::Sprite: {
+                item.sprite = static_cast<const SpriteRenderer*>(&drawable);
+                item.texture = _spritePictures.Get(*item.sprite, item.sprite->PictureRevision(),
+                                                   [&] { return _pictures.Find(item.sprite->Picture()); });
+                if (item.texture == nullptr) {
+                    return;
+                }
+                break;
             }
-            if (const Transform* transform = Transform::Of(node)) {
-                item.localToWorld = transform->LocalToWorld();
-            }
-            item.position = Vec3(item.localToWorld[3]);
-            _items.push_back(item);
+            case Drawable::Kind::Particles:
+                item.particles = static_cast<const ParticleSystem*>(&drawable);
+                item.texture = _particle.get();
+                break;
         }
-    };
-    SceneManager& scenes = _engine.Scenes();
-    for (const auto& root : scenes.PersistentScene().Roots()) {
-        Walk(*root, visit);
-    }
-    if (Scene* active = scenes.ActiveScene()) {
-        for (const auto& root : active->Roots()) {
-            Walk(*root, visit);
+        if (const Transform* transform = Transform::Of(drawable.GetNode())) {
+            item.localToWorld = transform->LocalToWorld();
         }
-    }
+        item.position = Vec3(item.localToWorld[3]);
+        _items.push_back(item);
+    });
 }
 
 void SceneDrawer::Draw(int width, int height, FrameStats& stats) {
-    const std::vector<Camera*> cameras = Camera::AllCameras(_engine);
-    if (cameras.empty()) {
+    const Cameras& cameras = _engine.Extension<Cameras>();
+    if (!cameras.Any()) {
         return;
     }
     Collect();
-    for (const Camera* camera : cameras) {
-        DrawCamera(*camera, width, height, stats);
-    }
+    cameras.ForEach([&](const Camera& camera) { DrawCamera(camera, width, height, stats); });
     glDisable(GL_SCISSOR_TEST);
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
     glDepthMask(GL_TRUE);
     glViewport(0, 0, width, height);
 
-    // Meshes nobody holds any more leave the GPU now and then.
+    // What nobody holds any more leaves the GPU and the caches now and then.
     if (++_sweepFrame % 120 == 0) {
         std::erase_if(_meshes, [](const auto& entry) { return entry.second->source.expired(); });
+        _spritePictures.Sweep();
+        _materialLooks.Sweep();
     }
 }
 
@@ -352,29 +354,27 @@ void SceneDrawer::DrawCamera(const Camera& camera, int width, int height, FrameS
     glFrontFace(GL_CW);  // clockwise seen from outside, as the meshes are made
     glCullFace(GL_BACK);
     glDisable(GL_BLEND);
-    struct Transparent {
-        const Item* item;
-        int order;
-        float depth;
-    };
-    std::vector<Transparent> transparent;
+    _transparent.clear();
     for (const Item& item : _items) {
-        if (item.mesh != nullptr) {
-            const Material* material = item.mesh->GetMaterial();
-            if (material != nullptr && MainColor(*material).a < 1.0f) {
-                transparent.push_back({&item, 0, depthOf(item.position)});
-            } else {
-                DrawMesh(item, view, projection, eye, stats);
-            }
+        if (item.mesh != nullptr && item.color.a >= 1.0f) {
+            DrawMesh(item, view, projection, eye, stats);
         } else {
             const int order = item.sprite != nullptr ? item.sprite->SortingOrder() : 0;
-            transparent.push_back({&item, order, depthOf(item.position)});
+            _transparent.push_back({&item, order, depthOf(item.position)});
         }
     }
 
-    // Then the see-through things, far to near, lower sorting orders first.
-    std::stable_sort(transparent.begin(), transparent.end(), [](const Transparent& a, const Transparent& b) {
-        return a.order != b.order ? a.order < b.order : a.depth > b.depth;
+    // Then the see-through things, far to near, lower sorting orders first;
+    // ties keep the listed order (a plain sort on the place in the list, as a
+    // stable sort would take a buffer from the heap).
+    std::sort(_transparent.begin(), _transparent.end(), [](const Transparent& a, const Transparent& b) {
+        if (a.order != b.order) {
+            return a.order < b.order;
+        }
+        if (a.depth != b.depth) {
+            return a.depth > b.depth;
+        }
+        return a.item < b.item;
     });
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
@@ -382,7 +382,7 @@ void SceneDrawer::DrawCamera(const Camera& camera, int width, int height, FrameS
     const Vec3 right = rotation * Axis::Right;
     const Vec3 up = rotation * Axis::Up;
     const Mat4 viewProjection = projection * view;
-    for (const Transparent& entry : transparent) {
+    for (const Transparent& entry : _transparent) {
         const Item& item = *entry.item;
         if (item.mesh != nullptr) {
             glEnable(GL_CULL_FACE);
@@ -390,15 +390,8 @@ void SceneDrawer::DrawCamera(const Camera& camera, int width, int height, FrameS
             continue;
         }
         glDisable(GL_CULL_FACE);
-        const Texture* texture = _particle.get();
-        if (item.sprite != nullptr) {
-            texture = _pictures.Find(item.sprite->Picture());
-            if (texture == nullptr) {
-                continue;
-            }
-        }
         AddBillboards(item, right, up);
-        FlushBillboards(texture, viewProjection, stats);
+        FlushBillboards(item.texture, viewProjection, stats);
     }
     glDepthMask(GL_TRUE);
 }
@@ -413,31 +406,27 @@ void SceneDrawer::DrawMesh(const Item& item, const Mat4& view, const Mat4& proje
     if (gpu == nullptr) {
         return;
     }
-    static const Material plain("Default");
-    const Material* materialOrNull = item.mesh->GetMaterial();
-    const Material& material = materialOrNull != nullptr ? *materialOrNull : plain;
+    const Material& material = *item.material;
 
     _lit.Use();
-    glUniformMatrix4fv(_u->model, 1, GL_FALSE, &item.localToWorld[0][0]);
-    glUniformMatrix4fv(_u->view, 1, GL_FALSE, &view[0][0]);
-    glUniformMatrix4fv(_u->projection, 1, GL_FALSE, &projection[0][0]);
+    glUniformMatrix4fv(_lit[Lit::Model], 1, GL_FALSE, &item.localToWorld[0][0]);
+    glUniformMatrix4fv(_lit[Lit::View], 1, GL_FALSE, &view[0][0]);
+    glUniformMatrix4fv(_lit[Lit::Projection], 1, GL_FALSE, &projection[0][0]);
     const glm::mat3 normalMatrix = glm::transpose(glm::inverse(glm::mat3(item.localToWorld)));
-    glUniformMatrix3fv(_u->normalMatrix, 1, GL_FALSE, &normalMatrix[0][0]);
-    const Color color = MainColor(material);
-    glUniform4f(_u->color, color.r, color.g, color.b, color.a);
+    glUniformMatrix3fv(_lit[Lit::NormalMatrix], 1, GL_FALSE, &normalMatrix[0][0]);
+    const Color& color = item.color;
+    glUniform4f(_lit[Lit::Color], color.r, color.g, color.b, color.a);
     static const Vec3 sun = Euler(50, -30, 0) * Axis::Forward;
-    glUniform3f(_u->lightDirection, sun.x, sun.y, sun.z);
-    glUniform3f(_u->eye, eye.x, eye.y, eye.z);
-    glUniform1f(_u->matcap, material.GetFloat("_MatCapPower"));
-    const bool water = IsWater(material);
-    glUniform1i(_u->wave, water ? 1 : 0);
-    glUniform1f(_u->speed, material.GetFloat("_Speed"));
-    glUniform1f(_u->frequency, material.GetFloat("_Frequency"));
-    glUniform1f(_u->amplitude, material.GetFloat("_Amplitude"));
-    glUniform1f(_u->time, static_cast<float>(_engine.GetTime().time));
-    glUniform1i(_u->picture, 0);
-    const Texture* texture = _pictures.Find(material.MainTexturePicture());
-    (texture != nullptr ? texture : _white.get())->Bind(0);
+    glUniform3f(_lit[Lit::LightDirection], sun.x, sun.y, sun.z);
+    glUniform3f(_lit[Lit::Eye], eye.x, eye.y, eye.z);
+    glUniform1f(_lit[Lit::Matcap], material.GetFloat(MatCapPowerKey));
+    glUniform1i(_lit[Lit::Wave], item.water ? 1 : 0);
+    glUniform1f(_lit[Lit::Speed], material.GetFloat(SpeedKey));
+    glUniform1f(_lit[Lit::Frequency], material.GetFloat(FrequencyKey));
+    glUniform1f(_lit[Lit::Amplitude], material.GetFloat(AmplitudeKey));
+    glUniform1f(_lit[Lit::Time], static_cast<float>(_engine.GetTime().time));
+    glUniform1i(_lit[Lit::Picture], 0);
+    item.texture->Bind(0);
 
     glBindVertexArray(gpu->vertexArray);
     glDrawElements(GL_TRIANGLES, gpu->count, GL_UNSIGNED_INT, nullptr);
@@ -459,10 +448,7 @@ void SceneDrawer::AddBillboards(const Item& item, const Vec3& right, const Vec3&
                            {lowerLeft, upperLeft, upperRight, lowerLeft, upperRight, lowerRight});
     };
     if (item.sprite != nullptr) {
-        const Texture* texture = _pictures.Find(item.sprite->Picture());
-        if (texture == nullptr) {
-            return;
-        }
+        const Texture* texture = item.texture;
         const Vec3 scale{glm::length(Vec3(item.localToWorld[0])), glm::length(Vec3(item.localToWorld[1])), 1};
         const float halfWidth = static_cast<float>(texture->Width()) / PixelsPerUnit * 0.5f * scale.x;
         const float halfHeight = static_cast<float>(texture->Height()) / PixelsPerUnit * 0.5f * scale.y;
@@ -482,8 +468,8 @@ void SceneDrawer::FlushBillboards(const Texture* texture, const Mat4& viewProjec
         return;
     }
     _billboard.Use();
-    glUniformMatrix4fv(_billboard.Uniform("viewProjection"), 1, GL_FALSE, &viewProjection[0][0]);
-    glUniform1i(_billboard.Uniform("picture"), 0);
+    glUniformMatrix4fv(_billboard[Billboard::ViewProjection], 1, GL_FALSE, &viewProjection[0][0]);
+    glUniform1i(_billboard[Billboard::Picture], 0);
     texture->Bind(0);
     glBindVertexArray(_billboardArray);
     glBindBuffer(GL_ARRAY_BUFFER, _billboardBuffer);

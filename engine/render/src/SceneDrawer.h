@@ -12,12 +12,17 @@
 //
 // Light: a fixed sun from the direction (50, -30, 0) in degrees and an
 // ambient part, so shapes read without lights in the scene data.
+//
+// What it draws comes from the engine's Drawables, not from a walk of the
+// scene; pictures are looked up by path once per change of a sprite's picture
+// or a material's textures; shader uniforms are located once.
 
 #include <memory>
 #include <unordered_map>
 #include <vector>
 
 #include "GlProgram.h"
+#include "OwnerCache.h"
 #include "math/Types.h"
 #include "render/Renderer.h"
 
@@ -25,6 +30,7 @@ namespace engine {
 
 class Camera;
 class Engine;
+class Material;
 class MeshRenderer;
 class ParticleSystem;
 class SpriteRenderer;
@@ -40,13 +46,26 @@ class SceneDrawer {
 
   private:
     struct GpuMesh;
-    struct LitUniforms;
+    // What a material draws as, derived again when its textures change.
+    struct MaterialLook {
+        const Texture* texture = nullptr;  // the white one when it has none
+        bool waterShader = false;
+    };
     struct Item {
         const MeshRenderer* mesh = nullptr;
         const SpriteRenderer* sprite = nullptr;
         const ParticleSystem* particles = nullptr;
+        const Material* material = nullptr;  // meshes: never null
+        const Texture* texture = nullptr;
+        bool water = false;
+        Color color;  // meshes: the material's main colour
         Mat4 localToWorld{1};
         Vec3 position{0};
+    };
+    struct Transparent {
+        const Item* item;
+        int order;
+        float depth;
     };
     struct BillboardVertex {
         Vec3 position;
@@ -62,17 +81,21 @@ class SceneDrawer {
     void AddBillboards(const Item& item, const Vec3& right, const Vec3& up);
     void FlushBillboards(const Texture* texture, const Mat4& viewProjection, FrameStats& stats);
     GpuMesh* MeshOnGpu(const std::shared_ptr<const Mesh>& mesh);
+    const MaterialLook& LookOf(const Material& material);
 
     Engine& _engine;
     PictureCache& _pictures;
     gl::Program _lit;
-    std::unique_ptr<LitUniforms> _u;
     gl::Program _billboard;
     std::unique_ptr<Texture> _white;
     std::unique_ptr<Texture> _particle;
     std::unordered_map<const Mesh*, std::unique_ptr<GpuMesh>> _meshes;
+    OwnerCache<const Texture*> _spritePictures;
+    OwnerCache<MaterialLook> _materialLooks;
     int64_t _sweepFrame = 0;
+    // Kept from frame to frame so that a steady scene allocates nothing.
     std::vector<Item> _items;
+    std::vector<Transparent> _transparent;
     std::vector<BillboardVertex> _billboards;
     unsigned _billboardArray = 0;
     unsigned _billboardBuffer = 0;

@@ -177,11 +177,7 @@ Camera* Cameras::Main() const {
 
 std::vector<Camera*> Cameras::All() const {
     std::vector<Camera*> all;
-    for (const auto& handle : _cameras) {
-        if (Camera* camera = handle.Get(); camera != nullptr && camera->IsActiveAndEnabled()) {
-            all.push_back(camera);
-        }
-    }
+    ForEach([&all](Camera& camera) { all.push_back(&camera); });
     return all;
 }
 

@@ -1,6 +1,35 @@
 #include "scene3d/Material.h"
 
+#include <cassert>
+
 namespace engine {
+
+namespace {
+
+template <class Value>
+const MaterialProperty<Value>* Find(const std::vector<MaterialProperty<Value>>& properties, PropertyKey key) {
+    for (const MaterialProperty<Value>& property : properties) {
+        if (property.key == key) {
+            return &property;
+        }
+    }
+    return nullptr;
+}
+
+template <class Value>
+void Put(std::vector<MaterialProperty<Value>>& properties, std::string_view name, Value value) {
+    const PropertyKey key(name);
+    for (MaterialProperty<Value>& property : properties) {
+        if (property.key == key) {
+            assert(property.name == name && "two material property names share a key: rename one");
+            property.value = std::move(value);
+            return;
+        }
+    }
+    properties.push_back({key, std::string(name), std::move(value)});
+}
+
+}  // namespace
 
 Material::Material(std::string name, std::string shader)
     : _name(std::move(name)), _shader(std::move(shader)) {}
@@ -13,44 +42,45 @@ std::shared_ptr<Material> Material::Clone() const {
     return copy;
 }
 
-Color Material::GetColor(std::string_view property) const {
-    auto it = _colors.find(property);
-    return it != _colors.end() ? it->second : Color::Clear();
+Color Material::GetColor(PropertyKey property) const {
+    const auto* found = Find(_colors, property);
+    return found != nullptr ? found->value : Color::Clear();
 }
 
 void Material::SetColor(std::string_view property, const Color& color) {
-    if (auto it = _colors.find(property); it != _colors.end()) {
-        it->second = color;
-    } else {
-        _colors.emplace(std::string(property), color);
-    }
+    Put(_colors, property, color);
 }
 
-float Material::GetFloat(std::string_view property) const {
-    auto it = _floats.find(property);
-    return it != _floats.end() ? it->second : 0.0f;
+bool Material::HasColor(PropertyKey property) const {
+    return Find(_colors, property) != nullptr;
+}
+
+float Material::GetFloat(PropertyKey property) const {
+    const auto* found = Find(_floats, property);
+    return found != nullptr ? found->value : 0.0f;
 }
 
 void Material::SetFloat(std::string_view property, float value) {
-    if (auto it = _floats.find(property); it != _floats.end()) {
-        it->second = value;
-    } else {
-        _floats.emplace(std::string(property), value);
-    }
+    Put(_floats, property, value);
 }
 
-const std::string& Material::GetTexture(std::string_view property) const {
+bool Material::HasFloat(PropertyKey property) const {
+    return Find(_floats, property) != nullptr;
+}
+
+const std::string& Material::GetTexture(PropertyKey property) const {
     static const std::string none;
-    auto it = _textures.find(property);
-    return it != _textures.end() ? it->second : none;
+    const auto* found = Find(_textures, property);
+    return found != nullptr ? found->value : none;
 }
 
 void Material::SetTexture(std::string_view property, std::string picture) {
-    if (auto it = _textures.find(property); it != _textures.end()) {
-        it->second = std::move(picture);
-    } else {
-        _textures.emplace(std::string(property), std::move(picture));
-    }
+    Put(_textures, property, std::move(picture));
+    ++_textureRevision;
+}
+
+bool Material::HasTexture(PropertyKey property) const {
+    return Find(_textures, property) != nullptr;
 }
 
 }  // namespace engine

@@ -12,7 +12,8 @@
 
 namespace engine {
 
-ParticleSystem::ParticleSystem(ParticleSettings settings) : _settings(settings), _random(settings.seed) {}
+ParticleSystem::ParticleSystem(ParticleSettings settings)
+    : Drawable(Kind::Particles), _settings(settings), _random(settings.seed) {}
 
 void ParticleSystem::Awake() {
     if (_settings.playOnAwake) {

@@ -3,7 +3,7 @@
 namespace engine {
 
 MeshRenderer::MeshRenderer(std::shared_ptr<const Mesh> mesh, std::shared_ptr<Material> material)
-    : _mesh(std::move(mesh)) {
+    : Drawable(Kind::Mesh), _mesh(std::move(mesh)) {
     SetMaterial(std::move(material));
 }
 

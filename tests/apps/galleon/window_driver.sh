@@ -1,11 +1,13 @@
 #!/bin/sh
 # The driver with a real window (under Xvfb): boot, advance, capture the screen.
+# window_driver.sh GALLEON [--gles]: with --gles, through an OpenGL ES context.
 set -eu
 galleon="$1"
+shift
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 answers=$(printf '%s\n' '{"cmd":"advance","frames":20}' "{\"cmd\":\"screenshot\",\"file\":\"$work/shot.png\"}" \
-    '{"cmd":"state"}' '{"cmd":"quit"}' | "$galleon" --driver --data-dir "$work/data" 2>"$work/log")
+    '{"cmd":"state"}' '{"cmd":"quit"}' | "$galleon" --driver --data-dir "$work/data" "$@" 2>"$work/log")
 echo "$answers"
 echo "$answers" | grep -q '"file":' || { echo "no screenshot answer"; cat "$work/log"; exit 1; }
 echo "$answers" | grep -q '"scene":2' || { echo "the boot did not reach the game scene"; exit 1; }
@@ -14,3 +16,6 @@ echo "$answers" | grep -q '"screen":{"height":960,"width":540}' || { echo "state
 # A PNG starts with its eight-byte signature.
 head -c 8 "$work/shot.png" | od -An -tx1 | tr -d ' \n' | grep -q '^89504e470d0a1a0a$' || { echo "not a PNG"; exit 1; }
 if grep -q 'No display' "$work/log"; then echo "ran headless"; exit 1; fi
+if [ "${1:-}" = "--gles" ] && ! grep -q 'Drawing through OpenGL ES 3' "$work/log"; then
+    echo "no OpenGL ES context:"; cat "$work/log"; exit 1
+fi

@@ -38,6 +38,31 @@ TEST(MaterialTest, NamedPropertiesWithZeroDefaultsAndIndependentClones) {
     EXPECT_EQ(copy->GetTexture("_MainTex"), "Flags/flag_2");
 }
 
+TEST(MaterialTest, KeysReadWhatNamesSet_AndTextureRevisionFollowsTexturesOnly) {
+    constexpr PropertyKey speed{"_Speed"};  // made at compile time
+    auto material = Material::Make();
+    material->SetFloat("_Speed", 1.5f);
+    material->SetColor("_Color", Color{0, 1, 0, 1});
+    material->SetColor("_Speed", Color{1, 0, 0, 1});  // another kind, its own property
+    EXPECT_TRUE(material->HasFloat(speed));
+    EXPECT_EQ(material->GetFloat(speed), 1.5f);
+    EXPECT_EQ(material->GetColor(speed), (Color{1, 0, 0, 1}));
+    EXPECT_EQ(material->GetColor(PropertyKey(std::string("_Co") + "lor")), (Color{0, 1, 0, 1}));
+    EXPECT_FALSE(material->HasFloat(PropertyKey("_speed"))) << "names are case-sensitive";
+    EXPECT_NE(PropertyKey("_Color"), PropertyKey("_MainColor"));
+
+    const uint32_t first = material->TextureRevision();
+    material->SetFloat("_Speed", 2);
+    material->SetColor("_Color", Color::White());
+    EXPECT_EQ(material->TextureRevision(), first);
+    material->SetMainTexture("Flags/flag_1");
+    const uint32_t second = material->TextureRevision();
+    material->SetColor("_Color", Color::Black());
+    EXPECT_EQ(material->TextureRevision(), second);
+    EXPECT_NE(second, first);
+    EXPECT_EQ(material->GetTexture(Material::MainTextureKey), "Flags/flag_1");
+}
+
 struct PrimitiveCase {
     MeshKind kind;
     Vec3 extents;

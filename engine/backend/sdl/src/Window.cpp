@@ -137,9 +137,11 @@ std::unique_ptr<Window> Window::Open(Engine& engine, WindowOptions options) {
         return nullptr;
     }
     auto platform = std::make_unique<Platform>();
+    const bool es = options.api == GraphicsApi::OpenGlEs;
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, es ? 0 : 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK,
+                        es ? SDL_GL_CONTEXT_PROFILE_ES : SDL_GL_CONTEXT_PROFILE_CORE);
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
     SDL_GL_SetAttribute(SDL_GL_RED_SIZE, 8);
@@ -159,7 +161,8 @@ std::unique_ptr<Window> Window::Open(Engine& engine, WindowOptions options) {
     }
     platform->context = SDL_GL_CreateContext(platform->window);
     if (platform->context == nullptr) {
-        Log::Error(std::string("Cannot open a window: no OpenGL 3.3 core context (") + SDL_GetError() + ")");
+        Log::Error(std::string("Cannot open a window: no ") + (es ? "OpenGL ES 3.0" : "OpenGL 3.3 core") +
+                   " context (" + SDL_GetError() + ")");
         return nullptr;
     }
     // Not every driver can wait for the display (Xvfb cannot): frames are then

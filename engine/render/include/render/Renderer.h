@@ -1,12 +1,14 @@
 #pragma once
-// Renderer: draws one engine's frame with OpenGL 3.3 into the current
-// framebuffer: the 3D scene from every enabled camera in order, then the
-// interface canvases in sort order, then overlays. Needs a current GL context
-// for its whole life; one per window.
+// Renderer: draws one engine's frame with OpenGL 3.3 or OpenGL ES 3.0 (the
+// one the current context speaks) into the current framebuffer: the 3D scene
+// from every enabled camera in order, then the interface canvases in sort
+// order, then overlays. Needs a current GL context for its whole life; one
+// per window.
 
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <string>
 
 #include "core/Event.h"
 #include "math/Types.h"
@@ -52,11 +54,14 @@ class Renderer {
     PictureCache& Pictures() { return _pictures; }
     Painter2D& Painter() { return _painter; }
     const FrameStats& LastFrame() const { return _stats; }
+    // What the context says it is ("4.5 (Core Profile) Mesa ...", "OpenGL ES 3.0 Mesa ...").
+    const std::string& ContextVersion() const { return _contextVersion; }
     void SetBackground(Color color) { _options.background = color; }
 
   private:
     Engine& _engine;
     RendererOptions _options;
+    std::string _contextVersion;
     std::unique_ptr<Font> _font;
     PictureCache _pictures;
     Painter2D _painter;

@@ -109,6 +109,22 @@ class Cameras final : public EngineExtension {
     void Remove(Camera& camera);
     Camera* Main() const;
     std::vector<Camera*> All() const;
+    // Whether any camera is enabled and active.
+    bool Any() const {
+        bool any = false;
+        ForEach([&any](Camera&) { any = true; });
+        return any;
+    }
+    // Calls visit(Camera&) for every enabled, active camera, in the order they
+    // were enabled, without making a list.
+    template <class Visit>
+    void ForEach(Visit&& visit) const {
+        for (const auto& handle : _cameras) {
+            if (Camera* camera = handle.Get(); camera != nullptr && camera->IsActiveAndEnabled()) {
+                visit(*camera);
+            }
+        }
+    }
 
   private:
     std::vector<Handle<Camera>> _cameras;

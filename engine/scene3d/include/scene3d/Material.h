@@ -5,22 +5,33 @@
 // name one by Handle<Object>, so a freed material stops its tweens.
 //
 // Reading a property that was never set gives its zero value (clear colour,
-// 0, no texture); Has* tells the difference.
+// 0, no texture); Has* tells the difference. Properties are named by text or,
+// where they are read every frame, by a PropertyKey made once.
 
-#include <map>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/Handle.h"
 #include "math/Types.h"
+#include "scene3d/PropertyKey.h"
 
 namespace engine {
+
+template <class Value>
+struct MaterialProperty {
+    PropertyKey key;
+    std::string name;
+    Value value;
+};
 
 class Material final : public Object {
   public:
     // The property the main texture of a material lives in.
     static constexpr std::string_view MainTexture = "_MainTex";
+    static constexpr PropertyKey MainTextureKey{MainTexture};
 
     explicit Material(std::string name = "Material", std::string shader = "Standard");
     static std::shared_ptr<Material> Make(std::string name = "Material", std::string shader = "Standard") {
@@ -32,32 +43,45 @@ class Material final : public Object {
     const std::string& Name() const { return _name; }
     const std::string& Shader() const { return _shader; }
 
-    Color GetColor(std::string_view property) const;
+    Color GetColor(PropertyKey property) const;
+    Color GetColor(std::string_view property) const { return GetColor(PropertyKey(property)); }
     void SetColor(std::string_view property, const Color& color);
-    bool HasColor(std::string_view property) const { return _colors.contains(property); }
+    bool HasColor(PropertyKey property) const;
+    bool HasColor(std::string_view property) const { return HasColor(PropertyKey(property)); }
 
-    float GetFloat(std::string_view property) const;
+    float GetFloat(PropertyKey property) const;
+    float GetFloat(std::string_view property) const { return GetFloat(PropertyKey(property)); }
     void SetFloat(std::string_view property, float value);
-    bool HasFloat(std::string_view property) const { return _floats.contains(property); }
+    bool HasFloat(PropertyKey property) const;
+    bool HasFloat(std::string_view property) const { return HasFloat(PropertyKey(property)); }
 
     // Textures are named by their picture's resource path.
-    const std::string& GetTexture(std::string_view property) const;
+    const std::string& GetTexture(PropertyKey property) const;
+    const std::string& GetTexture(std::string_view property) const {
+        return GetTexture(PropertyKey(property));
+    }
     void SetTexture(std::string_view property, std::string picture);
-    bool HasTexture(std::string_view property) const { return _textures.contains(property); }
-    const std::string& MainTexturePicture() const { return GetTexture(MainTexture); }
+    bool HasTexture(PropertyKey property) const;
+    bool HasTexture(std::string_view property) const { return HasTexture(PropertyKey(property)); }
+    const std::string& MainTexturePicture() const { return GetTexture(MainTextureKey); }
     void SetMainTexture(std::string picture) { SetTexture(MainTexture, std::move(picture)); }
+    // Changes whenever a texture is set, so whoever turned the pictures into
+    // something of its own knows when to do it again.
+    uint32_t TextureRevision() const { return _textureRevision; }
 
-    // Every property, for the drawing code.
-    const std::map<std::string, Color, std::less<>>& Colors() const { return _colors; }
-    const std::map<std::string, float, std::less<>>& Floats() const { return _floats; }
-    const std::map<std::string, std::string, std::less<>>& Textures() const { return _textures; }
+    // Every property, in the order first set.
+    const std::vector<MaterialProperty<Color>>& Colors() const { return _colors; }
+    const std::vector<MaterialProperty<float>>& Floats() const { return _floats; }
+    const std::vector<MaterialProperty<std::string>>& Textures() const { return _textures; }
 
   private:
     std::string _name;
     std::string _shader;
-    std::map<std::string, Color, std::less<>> _colors;
-    std::map<std::string, float, std::less<>> _floats;
-    std::map<std::string, std::string, std::less<>> _textures;
+    // A material has a handful of properties: a short list beats a map.
+    std::vector<MaterialProperty<Color>> _colors;
+    std::vector<MaterialProperty<float>> _floats;
+    std::vector<MaterialProperty<std::string>> _textures;
+    uint32_t _textureRevision = 0;
 };
 
 }  // namespace engine

@@ -9,9 +9,9 @@
 #include <cstdint>
 #include <vector>
 
-#include "core/Component.h"
 #include "core/Random.h"
 #include "math/Types.h"
+#include "scene3d/Drawable.h"
 
 namespace engine {
 
@@ -41,7 +41,7 @@ struct Particle {
     float lifetime = 1;
 };
 
-class ParticleSystem final : public Component {
+class ParticleSystem final : public Drawable {
   public:
     explicit ParticleSystem(ParticleSettings settings = {});
 

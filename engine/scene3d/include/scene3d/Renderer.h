@@ -1,24 +1,25 @@
 #pragma once
 // Renderers: what the drawing code draws for a node. Data only; the backend
-// reads them each frame. A disabled renderer, or one on an inactive node, is
-// not drawn.
+// reads them each frame from the engine's Drawables. A disabled renderer, or
+// one on an inactive node, is not drawn.
 //
 //   MeshRenderer    a mesh (a primitive or a built one) and its materials
 //   SpriteRenderer  a picture with a tint, facing the camera's plane
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "core/Component.h"
+#include "scene3d/Drawable.h"
 #include "scene3d/Material.h"
 #include "scene3d/Mesh.h"
 
 namespace engine {
 
-class MeshRenderer final : public Component {
+class MeshRenderer final : public Drawable {
   public:
-    MeshRenderer() = default;
+    MeshRenderer() : Drawable(Kind::Mesh) {}
     MeshRenderer(std::shared_ptr<const Mesh> mesh, std::shared_ptr<Material> material);
     MeshRenderer(MeshKind primitive, std::shared_ptr<Material> material);
 
@@ -37,14 +38,20 @@ class MeshRenderer final : public Component {
     std::vector<std::shared_ptr<Material>> _materials;
 };
 
-class SpriteRenderer final : public Component {
+class SpriteRenderer final : public Drawable {
   public:
-    SpriteRenderer() = default;
-    explicit SpriteRenderer(std::string picture) : _picture(std::move(picture)) {}
+    SpriteRenderer() : Drawable(Kind::Sprite) {}
+    explicit SpriteRenderer(std::string picture) : Drawable(Kind::Sprite), _picture(std::move(picture)) {}
 
     // The picture's resource path; empty draws nothing.
     const std::string& Picture() const { return _picture; }
-    void SetPicture(std::string picture) { _picture = std::move(picture); }
+    void SetPicture(std::string picture) {
+        _picture = std::move(picture);
+        ++_pictureRevision;
+    }
+    // Changes whenever the picture is set, so the drawing code looks it up
+    // again only then.
+    uint32_t PictureRevision() const { return _pictureRevision; }
     const Color& GetColor() const { return _color; }
     void SetColor(const Color& color) { _color = color; }
     bool FlipX() const { return _flipX; }
@@ -55,6 +62,7 @@ class SpriteRenderer final : public Component {
 
   private:
     std::string _picture;
+    uint32_t _pictureRevision = 0;
     Color _color = Color::White();
     bool _flipX = false;
     int _sortingOrder = 0;

@@ -262,4 +262,68 @@ TEST_F(SceneDrawTest, EveryEnabledCamera_DrawsInItsOwnPartOfTheScreen_InOrder) {
     EXPECT_LT(right.g, 0.05f);
 }
 
+// What the drawer keeps from frame to frame (the list of renderers, the
+// pictures it looked up, what it made of each material) must follow changes.
+TEST_F(SceneDrawTest, ChangesAfterTheFirstFrame_ShowOnTheNext) {
+    auto solid = [](uint8_t r, uint8_t g, uint8_t b) {
+        Bitmap picture(100, 100);  // a unit square as a sprite
+        for (size_t i = 0; i < picture.rgba.size(); i += 4) {
+            picture.rgba[i] = r;
+            picture.rgba[i + 1] = g;
+            picture.rgba[i + 2] = b;
+            picture.rgba[i + 3] = 255;
+        }
+        return picture;
+    };
+    WritePicture("Sprites/Red", solid(255, 0, 0));
+    WritePicture("Sprites/Blue", solid(0, 0, 255));
+    auto paint = Coloured({0, 1, 0, 1});
+    auto printed = Coloured({1, 1, 1, 1});
+    printed->SetMainTexture("Sprites/Red");
+    Handle<SpriteRenderer> sprite;
+    Handle<MeshRenderer> cube;
+    Build([&](Scene& scene) {
+        AddCamera(scene);
+        AddMesh(scene, Square(), paint, {-4, 0, 0});
+        AddMesh(scene, Square(), printed, {0, 0, 0});
+        Node& node = scene.CreateRoot("Sprite");
+        node.AddComponent<Transform>(Vec3{4, 0, 0});
+        sprite = &node.AddComponent<SpriteRenderer>("Sprites/Red");
+        cube = AddMesh(scene, Mesh::Primitive(MeshKind::Cube), Coloured({1, 1, 1, 1}), {0, 3, 0})
+                   .GetComponent<MeshRenderer>();
+    });
+    struct Spot {
+        const char* what;
+        int x, y;
+    };
+    const Spot painted{"painted square", CentreX - 4 * UnitPixels, CentreY};
+    const Spot textured{"textured square", CentreX, CentreY};
+    const Spot pictured{"sprite", CentreX + 4 * UnitPixels, CentreY};
+    const Spot cubeSpot{"cube", CentreX, CentreY + 3 * UnitPixels};
+    auto at = [](const Bitmap& image, const Spot& spot) {
+        return image.ColorAt(spot.x, image.height - 1 - spot.y);
+    };
+
+    const Bitmap before = Frame();
+    EXPECT_GT(at(before, painted).g, 0.2f);
+    EXPECT_GT(at(before, textured).r, 0.2f);
+    EXPECT_TRUE(PixelIs(before, pictured.x, pictured.y, 255, 0, 0));
+    EXPECT_GT(at(before, cubeSpot).r, 0.2f);
+
+    paint->SetColor("_Color", {1, 0, 1, 1});
+    printed->SetMainTexture("Sprites/Blue");
+    sprite->SetPicture("Sprites/Blue");
+    cube->SetEnabled(false);
+    const Bitmap after = Frame();
+    const Color magenta = at(after, painted);
+    EXPECT_TRUE(magenta.r > 0.2f && magenta.b > 0.2f && magenta.g < 0.05f) << painted.what;
+    const Color blue = at(after, textured);
+    EXPECT_TRUE(blue.b > 0.2f && blue.r < 0.05f) << textured.what;
+    EXPECT_TRUE(PixelIs(after, pictured.x, pictured.y, 0, 0, 255)) << pictured.what;
+    EXPECT_TRUE(PixelIs(after, cubeSpot.x, cubeSpot.y, 0, 0, 0)) << cubeSpot.what << " disabled";
+
+    cube->SetEnabled(true);
+    EXPECT_GT(at(Frame(), cubeSpot).r, 0.2f) << cubeSpot.what << " enabled again";
+}
+
 }  // namespace

@@ -32,6 +32,11 @@ RectTransform& Place(Node& node, float x, float y, float width, float height) {
 }  // namespace
 
 void TestScene::Build(Scene& scene) {
+    BuildWorld(scene);
+    BuildInterface(scene);
+}
+
+void TestScene::BuildWorld(Scene& scene) {
     Node& eye = scene.CreateRoot("Camera");
     eye.AddComponent<Transform>(Vec3{0, 1.6f, -5}, Euler(14, 0, 0));
     eye.AddComponent<Camera>().SetMain(true);
@@ -64,7 +69,9 @@ void TestScene::Build(Scene& scene) {
     splash.startColor = {1, 1, 1, 0.9f};
     splash.seed = 7;
     spray.AddComponent<ParticleSystem>(splash);
+}
 
+void TestScene::BuildInterface(Scene& scene) {
     Node& canvasNode = scene.CreateRoot("Canvas");
     canvasNode.AddComponent<Canvas>();
 

@@ -19,6 +19,9 @@ struct TestScene {
     static constexpr float Fill = 0.5f;
 
     static void Build(engine::Scene& scene);
+    // Its two halves: the camera, water, cube and spray; the canvas.
+    static void BuildWorld(engine::Scene& scene);
+    static void BuildInterface(engine::Scene& scene);
 };
 
 }  // namespace backend_test

@@ -1,6 +1,7 @@
 #pragma once
 // Window: the desktop backend. An SDL2 window with an OpenGL 3.3 core context
-// that drives an engine frame by frame:
+// (or an ES 3.0 one, as WindowOptions::api asks) that drives an engine frame
+// by frame:
 //   - at the start of each frame's input phase it pumps the window's events
 //     into the engine's Input (mouse, wheel, fingers, keys, typed text) and
 //     ApplicationEvents (focus gained or lost, minimise = pause, restore =
@@ -38,7 +39,7 @@ bool DisplayAvailable();
 class Window final : public Backend {
   public:
     // Null, with the reason logged as an error, when there is no display or
-    // no OpenGL 3.3 context.
+    // no context of the API asked for.
     static std::unique_ptr<Window> Open(Engine& engine, WindowOptions options = {});
     ~Window() override;
 

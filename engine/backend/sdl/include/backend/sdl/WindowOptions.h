@@ -9,6 +9,10 @@
 
 namespace engine::sdl {
 
+// The OpenGL the window's context speaks: 3.3 core as desktops have, or ES
+// 3.0 as phones have (the same drawing either way).
+enum class GraphicsApi { OpenGl, OpenGlEs };
+
 struct WindowOptions {
     std::string title = "Galleon";
     // Size in screen points (pixels on a display without scaling).
@@ -17,6 +21,7 @@ struct WindowOptions {
     bool resizable = true;
     // Not shown on the desktop (tests, captures): the window still draws.
     bool hidden = false;
+    GraphicsApi api = GraphicsApi::OpenGl;
     // Waits for the display's refresh when presenting, where the driver can.
     bool vsync = true;
     // Frames a second RunFrame holds to by sleeping; 0 runs as fast as it can.
