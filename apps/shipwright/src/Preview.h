@@ -1,0 +1,24 @@
+#pragma once
+// The preview sheet: models read back from their files through the engine's
+// reader and drawn by the game's renderer in a hidden window, one tile each,
+// seen from above and to the side as the game's camera sees them, with their
+// names under them. Needs a display (Xvfb will do).
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace shipwright {
+
+struct PreviewRequest {
+    std::filesystem::path modelsFolder;
+    std::vector<std::string> paths;  // resource paths under the folder, without ".gltf"
+    std::filesystem::path png;
+    int columns = 4;
+    int tileSize = 320;
+};
+
+// False, with the reason on standard error, when a model or the window fails.
+bool DrawPreview(const PreviewRequest& request);
+
+}  // namespace shipwright
