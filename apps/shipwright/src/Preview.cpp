@@ -1,13 +1,16 @@
 #include "Preview.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <memory>
+#include <optional>
 
 #include "backend/sdl/Window.h"
 #include "core/Engine.h"
 #include "core/Node.h"
 #include "core/Scene.h"
+#include "kit/Catalogue.h"
 #include "kit/Palette.h"
 #include "math/Rotation.h"
 #include "model/ModelFile.h"
@@ -32,20 +35,58 @@ struct Tile {
     bool onWater = false;
 };
 
+std::optional<engine::Model> Load(const std::filesystem::path& folder, const std::string& path) {
+    engine::ModelLoad load = engine::LoadModelFile(folder / (path + ".gltf"));
+    if (!load.model) {
+        std::fprintf(stderr, "shipwright: %s: %s\n",
+                     std::string(engine::ModelErrorKindName(load.error.kind)).c_str(),
+                     load.error.message.c_str());
+    }
+    return std::move(load.model);
+}
+
+// A ship with the rooms of its module and its crew standing on their deck markers.
+std::optional<engine::Model> Dressed(const std::filesystem::path& folder, const std::string& ship) {
+    std::optional<engine::Model> dressed = Load(folder, ship);
+    const std::string forms[] = {"Ships/Sloop", "Ships/Brig", "Ships/Galleon"};
+    const auto form = std::find(std::begin(forms), std::end(forms), ship);
+    if (!dressed || form == std::end(forms)) {
+        return dressed;
+    }
+    const std::string& module = ModuleNames()[static_cast<size_t>(form - std::begin(forms))];
+    for (const std::string& type : RoomTypes()) {
+        const engine::ModelMarker* place = dressed->FindMarker("Room." + type);
+        std::optional<engine::Model> room = Load(folder, "Rooms/" + module + "/" + type);
+        if (place == nullptr || !room) {
+            return std::nullopt;
+        }
+        for (engine::ModelPart& part : room->parts) {
+            dressed->parts.push_back({type, place->transform * part.transform, part.mesh});
+        }
+    }
+    std::optional<engine::Model> sailor = Load(folder, "Characters/Sailor");
+    for (const engine::ModelMarker& place : dressed->markers) {
+        if (sailor && place.name.starts_with("Crew.")) {
+            dressed->parts.push_back({place.name, place.transform, sailor->Merged()});
+        }
+    }
+    return dressed;
+}
+
 }  // namespace
 
 bool DrawPreview(const PreviewRequest& request) {
     std::vector<Tile> tiles;
     for (const std::string& path : request.paths) {
-        engine::ModelLoad load = engine::LoadModelFile(request.modelsFolder / (path + ".gltf"));
-        if (!load.model) {
-            std::fprintf(stderr, "shipwright: %s: %s\n",
-                         std::string(engine::ModelErrorKindName(load.error.kind)).c_str(),
-                         load.error.message.c_str());
+        const bool dressed = path.ends_with(DressedSuffix);
+        const std::string file = dressed ? path.substr(0, path.size() - DressedSuffix.size()) : path;
+        std::optional<engine::Model> model =
+            dressed ? Dressed(request.modelsFolder, file) : Load(request.modelsFolder, file);
+        if (!model) {
             return false;
         }
         const bool water = path.starts_with("Ships/") || path.starts_with("Islands/");
-        tiles.push_back({path, load.model->Merged(), water});
+        tiles.push_back({path, model->Merged(), water});
     }
     const int columns = std::max(1, std::min(request.columns, static_cast<int>(tiles.size())));
     const int rows = (static_cast<int>(tiles.size()) + columns - 1) / columns;
@@ -82,7 +123,7 @@ bool DrawPreview(const PreviewRequest& request) {
                   model.AddComponent<engine::MeshRenderer>(tile.mesh, vertexColoured);
                   if (tile.onWater) {
                       engine::Node& water = scene.CreateRoot("Sea");
-                      water.AddComponent<engine::Transform>(origin, engine::QuatIdentity, Vec3(8, 1, 8));
+                      water.AddComponent<engine::Transform>(origin, engine::QuatIdentity, Vec3(40, 1, 40));
                       water.AddComponent<engine::MeshRenderer>(engine::MeshKind::Plane, sea);
                   }
                   // Fit the model's bounding sphere, seen from the front-left and above.
@@ -97,7 +138,7 @@ bool DrawPreview(const PreviewRequest& request) {
                   auto& camera = eye.AddComponent<engine::Camera>();
                   camera.SetFieldOfView(fieldOfView);
                   camera.SetNearClipPlane(0.05f);
-                  camera.SetFarClipPlane(distance * 4);
+                  camera.SetFarClipPlane(distance * 40);
                   const int column = static_cast<int>(i) % columns;
                   const int row = static_cast<int>(i) / columns;
                   camera.SetViewportRect({static_cast<float>(column) / static_cast<float>(columns),

@@ -6,9 +6,14 @@
 
 #include <filesystem>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace shipwright {
+
+// A ship's path with this after it ("Ships/Brig+rooms") draws the ship with its
+// module's rooms and sailors on their deck markers.
+inline constexpr std::string_view DressedSuffix = "+rooms";
 
 struct PreviewRequest {
     std::filesystem::path modelsFolder;

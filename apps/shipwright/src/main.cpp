@@ -4,11 +4,14 @@
 //                                        FOLDER (default: the source tree's
 //                                        assets/Resources/Models)
 //   shipwright --list                    prints the models' paths
-//   shipwright --preview FILE.png [--out FOLDER] [PATH...]
+//   shipwright --preview FILE.png [--out FOLDER] [--tile PIXELS] [PATH...]
 //                                        draws the written models (all, or the
-//                                        paths given) into a preview sheet
+//                                        paths given) into a preview sheet; a
+//                                        ship's path + "+rooms" shows it dressed
 
+#include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <string>
@@ -21,8 +24,10 @@
 namespace {
 
 int Usage() {
-    std::fputs("usage: shipwright [--out FOLDER] | --list | --preview FILE.png [--out FOLDER] [PATH...]\n",
-               stderr);
+    std::fputs(
+        "usage: shipwright [--out FOLDER] | --list | --preview FILE.png [--out FOLDER] [--tile PIXELS] "
+        "[PATH...]\n",
+        stderr);
     return 2;
 }
 
@@ -33,12 +38,15 @@ int main(int argc, char** argv) {
     std::filesystem::path preview;
     std::vector<std::string> only;
     bool list = false;
+    int tile = 0;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         if (arg == "--out" && i + 1 < argc) {
             folder = argv[++i];
         } else if (arg == "--preview" && i + 1 < argc) {
             preview = argv[++i];
+        } else if (arg == "--tile" && i + 1 < argc) {
+            tile = std::atoi(argv[++i]);
         } else if (arg == "--list") {
             list = true;
         } else if (!arg.starts_with("--") && !preview.empty()) {
@@ -59,6 +67,9 @@ int main(int argc, char** argv) {
         request.modelsFolder = folder;
         request.png = preview;
         if (only.empty()) {
+            for (const char* ship : {"Ships/Sloop", "Ships/Brig", "Ships/Galleon"}) {
+                request.paths.push_back(std::string(ship) + std::string(shipwright::DressedSuffix));
+            }
             for (const auto& recipe : catalogue) {
                 request.paths.push_back(recipe.path);
             }
@@ -66,6 +77,9 @@ int main(int argc, char** argv) {
             request.tileSize = 240;
         } else {
             request.paths = only;
+        }
+        if (tile > 0) {
+            request.tileSize = std::clamp(tile, 64, 1024);
         }
         return shipwright::DrawPreview(request) ? 0 : 1;
     }

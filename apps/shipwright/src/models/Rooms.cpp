@@ -24,11 +24,11 @@ struct RoomStyle {
 RoomStyle StyleOf(int module) {
     switch (module) {
         case 1:
-            return {1, 1.0f, {Palette::Wood, Palette::Rope, Palette::WoodDark, 1}, Palette::Iron};
+            return {1, 0.75f, {Palette::Wood, Palette::Rope, Palette::WoodDark, 1}, Palette::Iron};
         case 2:
-            return {2, 1.12f, {Palette::WoodLight, Palette::Red, Palette::Sail, 2}, Palette::Iron};
+            return {2, 0.9f, {Palette::WoodLight, Palette::Red, Palette::Sail, 2}, Palette::Iron};
         default:
-            return {3, 1.25f, {Palette::Paper, Hex(0x8A2F26), Palette::Gold, 2}, Palette::GoldDark};
+            return {3, 1.05f, {Palette::Paper, Hex(0x8A2F26), Palette::Gold, 2}, Palette::GoldDark};
     }
 }
 
@@ -211,7 +211,7 @@ void Repair(Shape& shape, const RoomStyle& style) {
 Shape BuildRoom(int module, const std::string& type) {
     const RoomStyle style = StyleOf(module);
     Shape shape;
-    shape.Place(Scale(Vec3(style.scale)), [&] {
+    shape.Place(Scale(Vec3(style.scale * DeckScale)), [&] {
         if (type == "CaptainsCabin") {
             CaptainsCabin(shape, style);
         } else if (type == "CrewCabin") {

@@ -82,59 +82,65 @@ void AddPalm(Shape& shape, const Vec3& base, float height, float lean) {
 
 Shape BuildPalmIsland() {
     Shape shape;
-    AddMound(shape, {0, -0.4f, 0}, {{6.0f, 0}, {5.2f, 0.6f}, {3.6f, 1.0f}, {2.2f, 1.5f}, {0.9f, 1.8f}}, 12,
-             {Palette::Sand, Palette::Sand, Palette::Grass, Palette::Leaf}, 1);
-    AddPalm(shape, {-0.4f, 1.3f, 0.3f}, 3.2f, 1.0f);
-    AddPalm(shape, {1.2f, 1.0f, -0.8f}, 2.6f, 0.8f);
-    AddPalm(shape, {-1.8f, 0.9f, -1.2f}, 2.4f, -0.8f);
-    shape.Ball({3.6f, 0.1f, -3.2f}, {0.6f, 0.45f, 0.5f}, 6, 3, Palette::Rock);
-    shape.Ball({-4.3f, 0.0f, -2.3f}, {0.45f, 0.3f, 0.4f}, 6, 3, Palette::RockDark);
-    AddBarrel(shape, {2.4f, 0.7f, -2.9f}, 0.6f, Palette::Wood);
+    shape.Place(Scale(Vec3(IslandScale)), [&] {
+        AddMound(shape, {0, -0.4f, 0}, {{6.0f, 0}, {5.2f, 0.6f}, {3.6f, 1.0f}, {2.2f, 1.5f}, {0.9f, 1.8f}},
+                 12, {Palette::Sand, Palette::Sand, Palette::Grass, Palette::Leaf}, 1);
+        AddPalm(shape, {-0.4f, 1.3f, 0.3f}, 3.2f, 1.0f);
+        AddPalm(shape, {1.2f, 1.0f, -0.8f}, 2.6f, 0.8f);
+        AddPalm(shape, {-1.8f, 0.9f, -1.2f}, 2.4f, -0.8f);
+        shape.Ball({3.6f, 0.1f, -3.2f}, {0.6f, 0.45f, 0.5f}, 6, 3, Palette::Rock);
+        shape.Ball({-4.3f, 0.0f, -2.3f}, {0.45f, 0.3f, 0.4f}, 6, 3, Palette::RockDark);
+        AddBarrel(shape, {2.4f, 0.7f, -2.9f}, 0.6f, Palette::Wood);
+    });
     return shape;
 }
 
 Shape BuildRockIsland() {
     Shape shape;
-    AddMound(shape, {0, -0.6f, 0}, {{4.5f, 0}, {3.8f, 0.5f}, {3.0f, 2.0f}, {2.0f, 3.4f}, {1.2f, 4.0f}}, 10,
-             {Palette::Sand, Palette::Rock, Palette::RockDark, Palette::Grass}, 7);
-    // A little lighthouse on the top.
-    const Vec3 top{0, 3.4f, 0};
-    shape.Cylinder(top, 1.6f, 0.45f, 0.32f, 8, Palette::Paper);
-    shape.Cylinder(top + Vec3(0, 0.5f, 0), 0.3f, 0.41f, 0.38f, 8, Palette::Red);
-    shape.Cylinder(top + Vec3(0, 1.6f, 0), 0.45f, 0.28f, 0.28f, 6, Palette::Glow);
-    shape.Cylinder(top + Vec3(0, 2.05f, 0), 0.4f, 0.38f, 0, 6, Palette::Red);
-    shape.Ball({2.8f, 0.2f, -2.6f}, {0.7f, 0.5f, 0.6f}, 6, 3, Palette::RockDark);
+    shape.Place(Scale(Vec3(IslandScale)), [&] {
+        AddMound(shape, {0, -0.6f, 0}, {{4.5f, 0}, {3.8f, 0.5f}, {3.0f, 2.0f}, {2.0f, 3.4f}, {1.2f, 4.0f}},
+                 10, {Palette::Sand, Palette::Rock, Palette::RockDark, Palette::Grass}, 7);
+        // A little lighthouse on the top.
+        const Vec3 top{0, 3.4f, 0};
+        shape.Cylinder(top, 1.6f, 0.45f, 0.32f, 8, Palette::Paper);
+        shape.Cylinder(top + Vec3(0, 0.5f, 0), 0.3f, 0.41f, 0.38f, 8, Palette::Red);
+        shape.Cylinder(top + Vec3(0, 1.6f, 0), 0.45f, 0.28f, 0.28f, 6, Palette::Glow);
+        shape.Cylinder(top + Vec3(0, 2.05f, 0), 0.4f, 0.38f, 0, 6, Palette::Red);
+        shape.Ball({2.8f, 0.2f, -2.6f}, {0.7f, 0.5f, 0.6f}, 6, 3, Palette::RockDark);
+    });
     return shape;
 }
 
 Shape BuildSailor() {
     Shape shape;
-    // A stout little sailor: boots, trousers, a striped shirt, a round head
-    // with a red bandana, arms at the sides. About 1.1 m tall.
-    for (float x : {-0.09f, 0.09f}) {
-        shape.BoxAt({x, 0.05f, -0.03f}, {0.13f, 0.1f, 0.2f}, Palette::Ink);
-        shape.BoxAt({x, 0.25f, 0}, {0.13f, 0.3f, 0.14f}, Hex(0x3A5A8A));
-    }
-    const Color stripes[] = {Palette::Paper, Hex(0x2A5C9A)};
-    for (int i = 0; i < 4; ++i) {
-        const float y = 0.4f + 0.09f * static_cast<float>(i);
-        shape.Cylinder({0, y, 0}, 0.09f, 0.2f - 0.01f * static_cast<float>(i),
-                       0.19f - 0.01f * static_cast<float>(i), 8, stripes[i % 2]);
-    }
-    shape.Cylinder({0, 0.39f, 0}, 0.05f, 0.205f, 0.205f, 8, Palette::WoodDark);  // belt
-    shape.BoxAt({0, 0.415f, -0.2f}, {0.07f, 0.06f, 0.03f}, Palette::Gold);
-    for (float x : {-0.23f, 0.23f}) {
-        shape.Rod({x, 0.72f, 0}, {x * 1.1f, 0.45f, -0.03f}, 0.06f, 0.055f, 5, Palette::Paper);
-        shape.Ball({x * 1.1f, 0.42f, -0.03f}, Vec3(0.06f), 5, 3, Palette::Skin);
-    }
-    shape.Ball({0, 0.88f, 0}, {0.2f, 0.19f, 0.2f}, 8, 5, Palette::Skin);
-    shape.Ball({0, 0.96f, 0}, {0.21f, 0.13f, 0.21f}, 8, 3, Palette::Red);   // bandana
-    shape.BoxAt({0.1f, 0.96f, 0.2f}, {0.12f, 0.06f, 0.06f}, Palette::Red);  // its knot
-    // The face looks at -Z, towards the camera.
-    for (float x : {-0.07f, 0.07f}) {
-        shape.BoxAt({x, 0.9f, -0.19f}, {0.04f, 0.05f, 0.02f}, Palette::Ink);
-    }
-    shape.BoxAt({0, 0.84f, -0.2f}, {0.05f, 0.04f, 0.03f}, Shade(Palette::Skin, -0.15f));  // nose
+    shape.Place(Scale(Vec3(1.36f)), [&] {
+        // A stout little sailor: boots, trousers, a striped shirt, a round head
+        // with a red bandana, arms at the sides: 1.1 units, drawn 1.5 m tall.
+        for (float x : {-0.09f, 0.09f}) {
+            shape.BoxAt({x, 0.05f, -0.03f}, {0.13f, 0.1f, 0.2f}, Palette::Ink);
+            shape.BoxAt({x, 0.25f, 0}, {0.13f, 0.3f, 0.14f}, Hex(0x3A5A8A));
+        }
+        const Color stripes[] = {Palette::Paper, Hex(0x2A5C9A)};
+        for (int i = 0; i < 4; ++i) {
+            const float y = 0.4f + 0.09f * static_cast<float>(i);
+            shape.Cylinder({0, y, 0}, 0.09f, 0.2f - 0.01f * static_cast<float>(i),
+                           0.19f - 0.01f * static_cast<float>(i), 8, stripes[i % 2]);
+        }
+        shape.Cylinder({0, 0.39f, 0}, 0.05f, 0.205f, 0.205f, 8, Palette::WoodDark);  // belt
+        shape.BoxAt({0, 0.415f, -0.2f}, {0.07f, 0.06f, 0.03f}, Palette::Gold);
+        for (float x : {-0.23f, 0.23f}) {
+            shape.Rod({x, 0.72f, 0}, {x * 1.1f, 0.45f, -0.03f}, 0.06f, 0.055f, 5, Palette::Paper);
+            shape.Ball({x * 1.1f, 0.42f, -0.03f}, Vec3(0.06f), 5, 3, Palette::Skin);
+        }
+        shape.Ball({0, 0.88f, 0}, {0.2f, 0.19f, 0.2f}, 8, 5, Palette::Skin);
+        shape.Ball({0, 0.96f, 0}, {0.21f, 0.13f, 0.21f}, 8, 3, Palette::Red);   // bandana
+        shape.BoxAt({0.1f, 0.96f, 0.2f}, {0.12f, 0.06f, 0.06f}, Palette::Red);  // its knot
+        // The face looks at -Z, towards the camera.
+        for (float x : {-0.07f, 0.07f}) {
+            shape.BoxAt({x, 0.9f, -0.19f}, {0.04f, 0.05f, 0.02f}, Palette::Ink);
+        }
+        shape.BoxAt({0, 0.84f, -0.2f}, {0.05f, 0.04f, 0.03f}, Shade(Palette::Skin, -0.15f));  // nose
+    });
     return shape;
 }
 

@@ -171,7 +171,7 @@ void AddCastle(Shape& shape, const HullPlan& plan, float t0, float t1, float hei
     const float w = std::min(a.width, b.width) * 0.98f;
     const float top = deck + height;
     shape.Box({a.x, deck, -w}, {b.x, top, w}, wall);
-    shape.Box({a.x - 0.03f, top, -w - 0.03f}, {b.x + 0.03f, top + 0.06f, w + 0.03f}, plan.trim);
+    shape.Box({a.x - 0.03f, top, -w - 0.03f}, {b.x + 0.03f, top + 0.06f, w + 0.03f}, Palette::Deck);
     // A low rail round its top, a board on each side seen from both faces.
     for (float side : {-1.0f, 1.0f}) {
         const std::vector<Vec3> board{{a.x, top, side * w},
@@ -210,12 +210,12 @@ void AddMast(Shape& shape, const HullPlan& plan, const MastPlan& mast, int numbe
     if (mast.squareSails == 0) {
         // Gaff mainsail aft of the mast, with boom and gaff.
         const float span = plan.length * 0.36f;
-        const Vec3 boomEnd = foot + Vec3(-span, 0.9f, 0);
+        const Vec3 boomEnd = foot + Vec3(-span, 1.9f, 0);
         const Vec3 gaffEnd = foot + Vec3(-span * 0.85f, mast.height * 0.82f, 0);
-        shape.Rod(foot + Vec3(0, 0.9f, 0), boomEnd, 0.06f, 0.05f, 5, Palette::Wood);
+        shape.Rod(foot + Vec3(0, 1.9f, 0), boomEnd, 0.06f, 0.05f, 5, Palette::Wood);
         shape.Rod(foot + Vec3(0, mast.height * 0.92f, 0), gaffEnd, 0.05f, 0.04f, 5, Palette::Wood);
         shape.Cloth(foot + Vec3(-0.12f, mast.height * 0.9f, 0), gaffEnd, boomEnd + Vec3(0, 0.06f, 0),
-                    foot + Vec3(-0.12f, 1.0f, 0), {0, 0, 0.45f}, 4, 4, sail);
+                    foot + Vec3(-0.12f, 2.0f, 0), {0, 0, 0.45f}, 4, 4, sail);
         return;
     }
     // Square sails in tiers, each yard shorter; braced round the mast.
@@ -248,29 +248,35 @@ void AddBowsprit(Shape& shape, const HullPlan& plan, float mastTopX, float mastT
     shape.Rod(tip, {mastTopX, mastTopY, 0}, 0.02f, 0.02f, 3, Palette::Rope);
 }
 
-// Deck markers where the seven rooms stand, spread along the deck.
-void AddRoomMarkers(Shape& shape, const HullPlan& plan, float aft, float fore) {
-    struct Slot {
-        const char* type;
-        float t;
-        float side;  // -1 the near side, +1 the far side, 0 the middle
-    };
-    const Slot slots[] = {{"CaptainsCabin", 0.0f, 0}, {"Kitchen", 0.22f, -1}, {"Storage", 0.28f, 1},
-                          {"Cannons", 0.5f, -1},      {"Armory", 0.56f, 1},   {"CrewCabin", 0.8f, 0},
-                          {"Repair", 1.0f, 0}};
-    for (const Slot& slot : slots) {
-        const float t = aft + (fore - aft) * slot.t;
-        const HullLine line = LineAt(plan, t);
+// Where a room stands: along the hull, on the near (-1) or far (+1) half of
+// the deck or in its middle (0), raised onto a castle by raise.
+struct RoomSlot {
+    const char* type;
+    float t;
+    float side;
+    float raise = 0;
+};
+
+void AddRoomMarkers(Shape& shape, const HullPlan& plan, const std::vector<RoomSlot>& slots) {
+    for (const RoomSlot& slot : slots) {
+        const HullLine line = LineAt(plan, slot.t);
         shape.AddMarker(std::string("Room.") + slot.type,
-                        {line.x, DeckAt(plan, t), slot.side * line.width * 0.45f});
+                        {line.x, DeckAt(plan, slot.t) + slot.raise, slot.side * line.width * 0.5f});
     }
 }
 
-Shape Sloop() {
-    Shape shape;
+// Free places on the deck's middle line, between the rooms and the masts.
+void AddCrewMarkers(Shape& shape, const HullPlan& plan, const std::vector<float>& places) {
+    for (size_t i = 0; i < places.size(); ++i) {
+        shape.AddMarker("Crew." + std::to_string(i + 1),
+                        {LineAt(plan, places[i]).x, DeckAt(plan, places[i]), 0});
+    }
+}
+
+void Sloop(Shape& shape) {
     HullPlan plan;
-    plan.length = 8;
-    plan.halfBeam = 1.45f;
+    plan.length = 9;
+    plan.halfBeam = 1.55f;
     plan.stripe = Palette::Sail;
     AddHull(shape, plan);
     const MastPlan mast{0.58f, 6.6f, 0, 0};
@@ -278,15 +284,21 @@ Shape Sloop() {
     const HullLine line = LineAt(plan, mast.t);
     AddBowsprit(shape, plan, line.x, DeckAt(plan, mast.t) + mast.height * 0.95f, Palette::Sail);
     AddFlag(shape, {line.x, DeckAt(plan, mast.t) + mast.height, 0}, 0.9f, Palette::Red);
-    AddRoomMarkers(shape, plan, 0.12f, 0.82f);
-    return shape;
+    AddRoomMarkers(shape, plan,
+                   {{"CaptainsCabin", 0.14f, 0},
+                    {"Kitchen", 0.33f, -1},
+                    {"Storage", 0.33f, 1},
+                    {"Cannons", 0.5f, -1},
+                    {"Armory", 0.5f, 1},
+                    {"CrewCabin", 0.72f, -1},
+                    {"Repair", 0.72f, 1}});
+    AddCrewMarkers(shape, plan, {0.25f, 0.42f, 0.84f});
 }
 
-Shape Brig() {
-    Shape shape;
+void Brig(Shape& shape) {
     HullPlan plan;
-    plan.length = 11;
-    plan.halfBeam = 1.75f;
+    plan.length = 12;
+    plan.halfBeam = 1.9f;
     plan.rail = 0.9f;
     plan.keel = -1.1f;
     plan.sternRise = 0.5f;
@@ -305,15 +317,21 @@ Shape Brig() {
     AddFlag(shape, {line.x, DeckAt(plan, fore.t) + fore.height, 0}, 1.0f, Palette::Red);
     AddFlag(shape, {LineAt(plan, aft.t).x, DeckAt(plan, aft.t) + aft.height, 0}, 1.0f, Palette::Gold);
     AddLantern(shape, {LineAt(plan, 0).x + 0.2f, DeckAt(plan, 0) + 0.75f + 0.06f, 0}, 0.4f);
-    AddRoomMarkers(shape, plan, 0.1f, 0.86f);
-    return shape;
+    AddRoomMarkers(shape, plan,
+                   {{"CaptainsCabin", 0.1f, 0, 0.75f},
+                    {"Kitchen", 0.29f, -1},
+                    {"Storage", 0.29f, 1},
+                    {"Cannons", 0.52f, -1},
+                    {"Armory", 0.52f, 1},
+                    {"CrewCabin", 0.8f, -1},
+                    {"Repair", 0.8f, 1}});
+    AddCrewMarkers(shape, plan, {0.24f, 0.45f, 0.6f});
 }
 
-Shape Galleon() {
-    Shape shape;
+void Galleon(Shape& shape) {
     HullPlan plan;
-    plan.length = 14;
-    plan.halfBeam = 2.1f;
+    plan.length = 15;
+    plan.halfBeam = 2.25f;
     plan.rail = 1.1f;
     plan.keel = -1.3f;
     plan.sternRise = 0.8f;
@@ -344,21 +362,34 @@ Shape Galleon() {
     for (float z : {-1.2f, 1.2f}) {
         AddLantern(shape, {stern.x + 0.15f, DeckAt(plan, 0) + 1.8f + 0.06f, z}, 0.5f);
     }
-    AddRoomMarkers(shape, plan, 0.1f, 0.86f);
-    return shape;
+    AddRoomMarkers(shape, plan,
+                   {{"CaptainsCabin", 0.065f, 0, 1.8f},
+                    {"Kitchen", 0.35f, -1},
+                    {"Storage", 0.35f, 1},
+                    {"Cannons", 0.54f, -1},
+                    {"Armory", 0.54f, 1},
+                    {"CrewCabin", 0.7f, -1},
+                    {"Repair", 0.7f, 1}});
+    AddCrewMarkers(shape, plan, {0.4f, 0.62f, 0.78f});
 }
 
 }  // namespace
 
 Shape BuildShip(int form) {
-    switch (form) {
-        case 1:
-            return Sloop();
-        case 2:
-            return Brig();
-        default:
-            return Galleon();
-    }
+    Shape shape;
+    shape.Place(Scale(Vec3(DeckScale)), [&] {
+        switch (form) {
+            case 1:
+                Sloop(shape);
+                break;
+            case 2:
+                Brig(shape);
+                break;
+            default:
+                Galleon(shape);
+        }
+    });
+    return shape;
 }
 
 }  // namespace shipwright
