@@ -80,6 +80,23 @@ TEST(ModelFileTest, WithoutColoursOrNormals_TakesTheMaterialColour_AndNormalsFro
     EXPECT_NEAR(mesh.colors[2].g, 0.5f, 0.002f);
 }
 
+TEST(ModelFileTest, MirroringNode_StillFacesOutward_OnceMerged) {
+    testing_support::TempFolder folder;
+    Triangle triangle;
+    triangle.gltf["nodes"][0]["scale"] = {1, 1, -1};
+    triangle.Write(folder / "mirrored.gltf");
+
+    const ModelLoad load = LoadModelFile(folder / "mirrored.gltf");
+    ASSERT_TRUE(load.model) << load.error.message;
+    const std::shared_ptr<const Mesh> merged = load.model->Merged();
+    ASSERT_EQ(merged->indices.size(), 3u);
+    const Vec3 a = merged->positions[merged->indices[0]];
+    const Vec3 b = merged->positions[merged->indices[1]];
+    const Vec3 c = merged->positions[merged->indices[2]];
+    EXPECT_TRUE(Near(merged->normals[0], {0, 0, -1}));
+    EXPECT_GT(glm::dot(glm::cross(b - a, c - a), merged->normals[0]), 0.0f);
+}
+
 TEST(ModelFileTest, BufferBesideTheFile_IsRead) {
     testing_support::TempFolder folder;
     Triangle triangle;

@@ -32,6 +32,9 @@ void AddCrate(Shape& shape, const Vec3& base, const Vec3& size, const Color& woo
         shape.Box(base + Vec3(-half.x, size.y - t, z), base + Vec3(half.x, size.y, z + t * 0.2f), edge);
         shape.Box(base + Vec3(-half.x, 0, z), base + Vec3(-half.x + t, size.y, z + t * 0.2f), edge);
         shape.Box(base + Vec3(half.x - t, 0, z), base + Vec3(half.x, size.y, z + t * 0.2f), edge);
+        // A brace across the front, corner to corner.
+        shape.Rod(base + Vec3(-half.x + t, t, z - p), base + Vec3(half.x - t, size.y - t, z - p), t * 0.45f,
+                  t * 0.45f, 4, edge);
     }
 }
 
@@ -39,6 +42,13 @@ void AddLantern(Shape& shape, const Vec3& base, float height) {
     const float w = height * 0.45f;
     shape.BoxAt(base + Vec3(0, height * 0.06f, 0), {w, height * 0.12f, w}, Palette::Iron);
     shape.BoxAt(base + Vec3(0, height * 0.45f, 0), {w * 0.8f, height * 0.66f, w * 0.8f}, Palette::Glow);
+    // The cage: an iron post at each corner of the glass.
+    for (float x : {-w * 0.4f, w * 0.4f}) {
+        for (float z : {-w * 0.4f, w * 0.4f}) {
+            shape.BoxAt(base + Vec3(x, height * 0.45f, z), {w * 0.14f, height * 0.68f, w * 0.14f},
+                        Palette::Iron);
+        }
+    }
     shape.Cylinder(base + Vec3(0, height * 0.78f, 0), height * 0.18f, w * 0.62f, 0, 4, Palette::Iron);
     shape.Ring(base + Vec3(0, height * 1.0f, 0), height * 0.1f, height * 0.03f, 6, 3, Palette::Iron);
 }
