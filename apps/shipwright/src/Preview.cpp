@@ -131,7 +131,7 @@ bool DrawPreview(const PreviewRequest& request) {
                   const float radius = std::max(glm::length(bounds.extents), 0.2f);
                   const float fieldOfView = 30;
                   const float distance = radius / std::sin(glm::radians(fieldOfView * 0.5f)) * 0.92f;
-                  const engine::Quat look = engine::Euler(22, -28, 0);
+                  const engine::Quat look = engine::Euler(request.pitch, request.yaw, 0);
                   const Vec3 centre = origin + bounds.center;
                   engine::Node& eye = scene.CreateRoot("Camera " + tile.name);
                   eye.AddComponent<engine::Transform>(centre - look * engine::Axis::Forward * distance, look);

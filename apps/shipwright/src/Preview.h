@@ -21,6 +21,9 @@ struct PreviewRequest {
     std::filesystem::path png;
     int columns = 4;
     int tileSize = 320;
+    // The cameras look down by pitch and turn by yaw (degrees) from looking along +Z.
+    float pitch = 22;
+    float yaw = -28;
 };
 
 // False, with the reason on standard error, when a model or the window fails.

@@ -4,7 +4,7 @@
 //                                        FOLDER (default: the source tree's
 //                                        assets/Resources/Models)
 //   shipwright --list                    prints the models' paths
-//   shipwright --preview FILE.png [--out FOLDER] [--tile PIXELS] [PATH...]
+//   shipwright --preview FILE.png [--out FOLDER] [--tile PIXELS] [--angle PITCH YAW] [PATH...]
 //                                        draws the written models (all, or the
 //                                        paths given) into a preview sheet; a
 //                                        ship's path + "+rooms" shows it dressed
@@ -26,6 +26,7 @@ namespace {
 int Usage() {
     std::fputs(
         "usage: shipwright [--out FOLDER] | --list | --preview FILE.png [--out FOLDER] [--tile PIXELS] "
+        "[--angle PITCH YAW] "
         "[PATH...]\n",
         stderr);
     return 2;
@@ -39,12 +40,17 @@ int main(int argc, char** argv) {
     std::vector<std::string> only;
     bool list = false;
     int tile = 0;
+    float pitch = shipwright::PreviewRequest{}.pitch;
+    float yaw = shipwright::PreviewRequest{}.yaw;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         if (arg == "--out" && i + 1 < argc) {
             folder = argv[++i];
         } else if (arg == "--preview" && i + 1 < argc) {
             preview = argv[++i];
+        } else if (arg == "--angle" && i + 2 < argc) {
+            pitch = static_cast<float>(std::atof(argv[++i]));
+            yaw = static_cast<float>(std::atof(argv[++i]));
         } else if (arg == "--tile" && i + 1 < argc) {
             tile = std::atoi(argv[++i]);
         } else if (arg == "--list") {
@@ -78,6 +84,8 @@ int main(int argc, char** argv) {
         } else {
             request.paths = only;
         }
+        request.pitch = pitch;
+        request.yaw = yaw;
         if (tile > 0) {
             request.tileSize = std::clamp(tile, 64, 1024);
         }
