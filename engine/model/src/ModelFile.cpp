@@ -454,6 +454,26 @@ std::vector<int> RootNodes(const tinygltf::Model& gltf) {
     return roots;
 }
 
+// A model reads only files in its own folder or below it (its side buffers),
+// each within the size a model may have.
+bool ReadInsideFolder(std::vector<unsigned char>* out, std::string* err, const std::string& path,
+                      void* folder) {
+    std::error_code error;
+    const std::filesystem::path inside = std::filesystem::weakly_canonical(path, error);
+    const std::filesystem::path root = *static_cast<const std::filesystem::path*>(folder);
+    const auto [rootEnd, insideEnd] = std::mismatch(root.begin(), root.end(), inside.begin(), inside.end());
+    if (error || rootEnd != root.end()) {
+        *err += "\"" + path + "\" lies outside the model's folder\n";
+        return false;
+    }
+    if (std::filesystem::file_size(inside, error) > MaxModelFileBytes || error) {
+        *err +=
+            "\"" + path + "\" is missing or larger than " + std::to_string(MaxModelFileBytes) + " bytes\n";
+        return false;
+    }
+    return tinygltf::ReadWholeFile(out, err, inside.string(), nullptr);
+}
+
 // Pictures are not part of what the game reads from a model.
 bool SkipImage(tinygltf::Image*, const int, std::string*, std::string*, int, int, const unsigned char*, int,
                void*) {
@@ -472,6 +492,9 @@ Model Read(const std::filesystem::path& file) {
     }
     tinygltf::TinyGLTF reader;
     reader.SetImageLoader(SkipImage, nullptr);
+    std::filesystem::path folder = std::filesystem::weakly_canonical(file, error).parent_path();
+    reader.SetFsCallbacks({&tinygltf::FileExists, &tinygltf::ExpandFilePath, &ReadInsideFolder,
+                           &tinygltf::WriteWholeFile, &folder});
     tinygltf::Model gltf;
     std::string problem;
     std::string warning;

@@ -110,6 +110,21 @@ TEST(ModelFileTest, BufferBesideTheFile_IsRead) {
     EXPECT_EQ(load.model->TriangleCount(), 1u);
 }
 
+TEST(ModelFileTest, BufferOutsideTheModelsFolder_IsNotRead) {
+    testing_support::TempFolder folder;
+    Triangle triangle;
+    std::ofstream(folder / "triangle.bin", std::ios::binary)
+        .write(reinterpret_cast<const char*>(triangle.buffer.data()),
+               static_cast<std::streamsize>(triangle.buffer.size()));
+    std::filesystem::create_directories(folder / "models");
+    triangle.gltf["buffers"][0]["uri"] = "../triangle.bin";
+    triangle.Write(folder / "models" / "triangle.gltf");
+    const ModelLoad load = LoadModelFile(folder / "models" / "triangle.gltf");
+    EXPECT_FALSE(load.model);
+    EXPECT_EQ(load.error.kind, ModelErrorKind::Unreadable);
+    EXPECT_NE(load.error.message.find("outside the model's folder"), std::string::npos) << load.error.message;
+}
+
 struct Spoiled {
     const char* name;
     ModelErrorKind kind;

@@ -10,8 +10,9 @@
 // glTF vertex colours are linear light; the engine's colours are what the
 // screen shows, so they are converted to sRGB on the way in.
 //
-// Files come from outside: every index, accessor and size is checked, and a
-// file that fails any check gives no model and an error naming what is wrong.
+// Files come from outside: every index, accessor and size is checked, side
+// buffers are read only from the model's own folder, and a file that fails
+// any check gives no model and an error naming what is wrong.
 
 #include <filesystem>
 #include <optional>
@@ -26,7 +27,7 @@ enum class ModelErrorKind {
     None,
     MissingFile,           // no such file
     TooLarge,              // beyond MaxModelFileBytes
-    Unreadable,            // not glTF (bad JSON, a missing buffer, a bad header)
+    Unreadable,            // not glTF (bad JSON, a missing or outside buffer, a bad header)
     NoMesh,                // nothing to draw
     UnsupportedPrimitive,  // points, lines, strips or fans
     MissingAttribute,      // a primitive without POSITION
