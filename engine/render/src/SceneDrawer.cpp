@@ -26,6 +26,7 @@ const char* const LitVertex = R"(
 layout(location = 0) in vec3 position;
 layout(location = 1) in vec3 normal;
 layout(location = 2) in vec2 uv;
+layout(location = 3) in vec4 vertexColor;
 uniform mat4 model;
 uniform mat4 view;
 uniform mat4 projection;
@@ -38,6 +39,7 @@ uniform float time;
 out vec3 worldNormal;
 out vec3 worldPosition;
 out vec2 fragmentUv;
+out vec4 fragmentColor;
 void main() {
     vec4 world = model * vec4(position, 1.0);
     vec3 n = normalize(normalMatrix * normal);
@@ -51,6 +53,7 @@ void main() {
     worldNormal = n;
     // Mesh coordinates have v = 0 at the picture's bottom; textures store the top first.
     fragmentUv = vec2(uv.x, 1.0 - uv.y);
+    fragmentColor = vertexColor;
     gl_Position = projection * view * world;
 }
 )";
@@ -59,6 +62,7 @@ const char* const LitFragment = R"(
 in vec3 worldNormal;
 in vec3 worldPosition;
 in vec2 fragmentUv;
+in vec4 fragmentColor;
 uniform vec4 color;
 uniform sampler2D picture;
 uniform vec3 lightDirection;
@@ -71,7 +75,7 @@ void main() {
         n = -n;
     }
     float diffuse = max(dot(n, -lightDirection), 0.0);
-    vec4 base = texture(picture, fragmentUv) * color;
+    vec4 base = texture(picture, fragmentUv) * color * fragmentColor;
     vec3 lit = base.rgb * (0.4 + 0.6 * diffuse);
     float rim = pow(1.0 - max(dot(n, normalize(eye - worldPosition)), 0.0), 2.0);
     outColor = vec4(lit + vec3(rim * matcap), base.a);
@@ -300,12 +304,13 @@ SceneDrawer::GpuMesh* SceneDrawer::MeshOnGpu(const std::shared_ptr<const Mesh>& 
         }
     }
     std::vector<float> interleaved;
-    interleaved.reserve(vertexCount * 8);
+    interleaved.reserve(vertexCount * 12);
     for (size_t i = 0; i < vertexCount; ++i) {
         const Vec3& p = mesh->positions[i];
         const Vec3 n = glm::length(normals[i]) > 0 ? glm::normalize(normals[i]) : Vec3(0, 1, 0);
         const Vec2 uv = i < mesh->uvs.size() ? mesh->uvs[i] : Vec2(0);
-        interleaved.insert(interleaved.end(), {p.x, p.y, p.z, n.x, n.y, n.z, uv.x, uv.y});
+        const Color c = i < mesh->colors.size() ? mesh->colors[i] : Color::White();
+        interleaved.insert(interleaved.end(), {p.x, p.y, p.z, n.x, n.y, n.z, uv.x, uv.y, c.r, c.g, c.b, c.a});
     }
     glGenVertexArrays(1, &slot->vertexArray);
     glGenBuffers(1, &slot->vertices);
@@ -317,10 +322,11 @@ SceneDrawer::GpuMesh* SceneDrawer::MeshOnGpu(const std::shared_ptr<const Mesh>& 
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, slot->indices);
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh->indices.size() * sizeof(uint32_t)),
                  mesh->indices.data(), GL_STATIC_DRAW);
-    const GLsizei stride = 8 * sizeof(float);
+    const GLsizei stride = 12 * sizeof(float);
     gl::FloatAttribute(0, 3, stride, 0);
     gl::FloatAttribute(1, 3, stride, 3 * sizeof(float));
     gl::FloatAttribute(2, 2, stride, 6 * sizeof(float));
+    gl::FloatAttribute(3, 4, stride, 8 * sizeof(float));
     glBindVertexArray(0);
     slot->count = static_cast<GLsizei>(mesh->indices.size());
     return slot.get();

@@ -8,7 +8,8 @@
 // texture "_MainTex"; "_MatCapPower" brightens the rims. A material whose
 // shader name holds "Wave" or "Water", or that has the float "_Amplitude",
 // is water: its surface rolls with "_Speed", "_Frequency" and "_Amplitude"
-// along the world's x + z in game time.
+// along the world's x + z in game time. A mesh's vertex colours multiply
+// the material's colour.
 //
 // Light: a fixed sun from the direction (50, -30, 0) in degrees and an
 // ambient part, so shapes read without lights in the scene data.

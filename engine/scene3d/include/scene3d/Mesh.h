@@ -26,6 +26,8 @@ struct Mesh {
     std::vector<Vec3> positions;
     std::vector<Vec3> normals;
     std::vector<Vec2> uvs;
+    // Per vertex, multiplied into the material's colour; none: white.
+    std::vector<Color> colors;
     std::vector<uint32_t> indices;  // three per triangle, clockwise seen from outside
 
     static std::shared_ptr<const Mesh> Primitive(MeshKind kind);
