@@ -291,8 +291,9 @@ TEST_P(MidWalk, EveryOtherNodeKeepsItsSteps_AndOnMeansActive) {
         EXPECT_EQ(Count(journal, n + ":OnDisable"), 0) << n;
     }
     for (const auto& root : engine->Scenes().ActiveScene()->Roots()) {
-        for (Recorder* r : root->GetComponentsInChildren<Recorder>(true)) {
-            EXPECT_EQ(r->IsActiveAndEnabled(), r->GetNode().ActiveInHierarchy()) << r->GetNode().Path();
+        for (Component* component : root->GetComponentsInChildren<Component>(true)) {
+            EXPECT_EQ(component->IsActiveAndEnabled(), component->GetNode().ActiveInHierarchy())
+                << component->GetNode().Path();
         }
     }
 }
@@ -357,8 +358,9 @@ TEST_P(DisableWalk, EverySiblingIsDisabled_WhenANodeMovesInItsDisableStep) {
         EXPECT_EQ(Count(journal, n + ":OnDestroy"), c.destroy ? 1 : 0) << n;
     }
     for (const auto& root : engine->Scenes().ActiveScene()->Roots()) {
-        for (Recorder* r : root->GetComponentsInChildren<Recorder>(true)) {
-            EXPECT_EQ(r->IsActiveAndEnabled(), r->GetNode().ActiveInHierarchy()) << r->GetNode().Path();
+        for (Component* component : root->GetComponentsInChildren<Component>(true)) {
+            EXPECT_EQ(component->IsActiveAndEnabled(), component->GetNode().ActiveInHierarchy())
+                << component->GetNode().Path();
         }
     }
 }
@@ -471,6 +473,50 @@ TEST_F(LifecycleTest, EnableStep_SelfDisablingComponentNeverUpdates_ComponentAdd
               (std::vector<std::string>{"spawner:Start", "spawned:Start", "spawner:Update", "spawned:Update",
                                         "spawner:LateUpdate", "spawned:LateUpdate", "spawner:Update",
                                         "spawned:Update", "spawner:LateUpdate", "spawned:LateUpdate"}));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(LifecycleTest, EnableStepThatDeactivatesItsNode_LeavesTheNodesLaterComponentsOff) {
+    Node* host = nullptr;
+    Actor* actor = nullptr;
+    Recorder* later = nullptr;
+    engine.LoadScene([&](Scene& scene) {
+        host = &scene.CreateRoot("Host");
+        host->AddComponent<Recorder>(journal, "first");
+        actor = &host->AddComponent<Actor>(Actor::When::OnEnable, [](Node& self) { self.SetActive(false); });
+        actor->SetEnabled(false);  // so that the later recorder is awoken before the actor acts
+        later = &host->AddComponent<Recorder>(journal, "later");
+    });
+    host->SetActive(false);
+    actor->SetEnabled(true);
+    host->AddComponent<Recorder>(journal, "unawoken");
+    host->SetActive(true);  // the actor's enable step deactivates the host again
+    EXPECT_FALSE(host->ActiveSelf());
+    EXPECT_FALSE(later->IsActiveAndEnabled());
+    EXPECT_EQ(Count(journal, "later:OnEnable"), 1) << "enabled once, by the first activation only";
+    EXPECT_EQ(Count(journal, "unawoken:Awake"), 0) << "an inactive node wakes nothing";
+}
+
+// A root that adds another root to its dying scene in its destroy step hides
+// no root from the scene change.
+TEST_F(LifecycleTest, SceneChange_DestroysEveryRoot_WhenADestroyStepAddsARoot) {
+    struct RootMaker : Component {
+        void OnDestroy() override {
+            for (int i = 0; i < 8; ++i) {
+                GetNode().GetScene()->CreateRoot("Late");
+            }
+        }
+    };
+    engine.LoadScene([&](Scene& scene) {
+        scene.CreateRoot("Maker").AddComponent<RootMaker>();
+        scene.CreateRoot("Next").AddComponent<Recorder>(journal, "next");
+    });
+    journal.clear();
+    engine.LoadScene([](Scene&) {});
+    EXPECT_EQ(journal, (std::vector<std::string>{"next:OnDisable", "next:OnDestroy"}));
 }
 
 }  // namespace
