@@ -41,11 +41,15 @@ const std::filesystem::path& Engine::EnsurePersistentFolder() {
 }
 
 void Engine::Step() {
-    const double realDelta = _clock->NextFrameDelta();
-    _time.unscaledDeltaTime = static_cast<float>(realDelta);
-    _time.deltaTime = static_cast<float>(realDelta * _time.timeScale);
-    _time.unscaledTime += realDelta;
-    _time.time += realDelta * _time.timeScale;
+    const int64_t ticks = _clock->NextFrame();
+    const auto perSecond = static_cast<double>(_clock->TicksPerSecond());
+    const auto frameTicks = static_cast<double>(ticks - _ticks);
+    _ticks = ticks;
+    _time.unscaledDeltaTime = static_cast<float>(frameTicks / perSecond);
+    _time.deltaTime = static_cast<float>(frameTicks * _time.timeScale / perSecond);
+    _time.unscaledTime = static_cast<double>(ticks) / perSecond;
+    _time.time =
+        _scaleSinceTime + static_cast<double>(ticks - _scaleSinceTicks) * _time.timeScale / perSecond;
     _time.realtimeSinceStartup = _clock->Now();
     ++_time.frameCount;
 
@@ -97,10 +101,19 @@ void Engine::StepFrames(int64_t frames) {
 }
 
 void Engine::StepSeconds(double seconds) {
-    const double end = _time.unscaledTime + seconds - 1e-9;
-    while (_time.unscaledTime < end && !_quitRequested) {
+    const double end = _time.unscaledTime + seconds;
+    while (!TimeReached(_time.unscaledTime, end) && !_quitRequested) {
         Step();
     }
+}
+
+void Engine::SetTimeScale(float scale) {
+    if (scale == _time.timeScale) {
+        return;
+    }
+    _scaleSinceTime = _time.time;
+    _scaleSinceTicks = _ticks;
+    _time.timeScale = scale;
 }
 
 Connection Engine::OnPhase(FramePhase phase, std::function<void()> listener) {

@@ -10,8 +10,8 @@ void Lifecycle::Activate(Node& node) {
     if (!node.ActiveInHierarchy() || !node.IsLive()) {
         return;
     }
-    // Components added by Awake or OnEnable are handled by AddComponent itself,
-    // so walk by index over what exists now.
+    // Components only join the list during a walk (AddComponent runs their
+    // steps itself), so walk it by index.
     for (size_t i = 0; i < node._components.size(); ++i) {
         Component& component = *node._components[i];
         if (component.IsDestroying()) {
@@ -20,17 +20,15 @@ void Lifecycle::Activate(Node& node) {
         if (!component._awoken) {
             component._awoken = true;
             component.Awake();
-            if (!node.ActiveInHierarchy()) {
-                return;  // Awake deactivated its own node
-            }
         }
-        if (component._enabled && !component._on) {
+        if (node.ActiveInHierarchy() && component._enabled && !component._on) {
             EnableComponent(component);
         }
+        if (!node.ActiveInHierarchy()) {
+            return;  // a step deactivated its own node, which disabled what was on
+        }
     }
-    for (size_t i = 0; i < node._children.size(); ++i) {
-        Activate(*node._children[i]);
-    }
+    WalkSnapshot(node.GetEngine(), node._children, [](Node& child) { Activate(child); });
 }
 
 void Lifecycle::Deactivate(Node& node) {
@@ -40,10 +38,16 @@ void Lifecycle::Deactivate(Node& node) {
         if (component._on) {
             DisableComponent(component);
         }
+        if (node.ActiveInHierarchy()) {
+            return;  // a step activated its own node again, which enabled what was off
+        }
     }
-    for (size_t i = 0; i < node._children.size(); ++i) {
-        Deactivate(*node._children[i]);
-    }
+    // A child moved under an active parent meanwhile stays on.
+    WalkSnapshot(node.GetEngine(), node._children, [](Node& child) {
+        if (!child.ActiveInHierarchy()) {
+            Deactivate(child);
+        }
+    });
 }
 
 void Lifecycle::EnableComponent(Component& component) {
@@ -59,9 +63,12 @@ void Lifecycle::DisableComponent(Component& component) {
 }
 
 void Lifecycle::Destroyed(Node& node) {
-    for (size_t i = 0; i < node._children.size(); ++i) {
-        Destroyed(*node._children[i]);
-    }
+    // A child moved out of the dying subtree meanwhile lives on.
+    WalkSnapshot(node.GetEngine(), node._children, [&node](Node& child) {
+        if (child.Parent() == &node) {
+            Destroyed(child);
+        }
+    });
     for (size_t i = 0; i < node._components.size(); ++i) {
         Destroyed(*node._components[i]);
     }

@@ -118,9 +118,9 @@ bool RoutineRunner::Ready(Routine::promise_type& promise) const {
         case Routine::WaitKind::None:
             return true;
         case Routine::WaitKind::GameTime:
-            return _time.time + 1e-9 >= promise.until;
+            return TimeReached(_time.time, promise.until);
         case Routine::WaitKind::RealTime:
-            return _time.unscaledTime + 1e-9 >= promise.until;
+            return TimeReached(_time.unscaledTime, promise.until);
         case Routine::WaitKind::Frame:
             return _time.frameCount > promise.frame;
         case Routine::WaitKind::Condition:

@@ -96,9 +96,7 @@ void SceneManager::ApplyPendingLoads() {
 void SceneManager::Replace(int index) {
     if (_active) {
         std::unique_ptr<Scene> old = std::move(_active);
-        for (const auto& root : old->_roots) {
-            Lifecycle::Destroyed(*root);
-        }
+        Lifecycle::WalkSnapshot(_engine, old->_roots, [](Node& root) { Lifecycle::Destroyed(root); });
         old.reset();
     }
     const SceneDefinition& definition = _buildList[static_cast<size_t>(index)];
@@ -108,22 +106,11 @@ void SceneManager::Replace(int index) {
         definition.build(*_active);
     }
     _active->_live = true;
-    // A root may move itself across scenes while it wakes: walk a snapshot so
-    // that the roots after it still get their created steps.
-    std::vector<Handle<Node>> roots;
-    roots.reserve(_active->_roots.size());
-    for (const auto& root : _active->_roots) {
-        roots.emplace_back(root.get());
-    }
-    for (const Handle<Node>& root : roots) {
-        if (Node* node = root.Get()) {
-            Lifecycle::Activate(*node);
-        }
-    }
+    // A root may move itself across scenes while it wakes: the walk's snapshot
+    // keeps the roots after it.
+    Lifecycle::WalkSnapshot(_engine, _active->_roots, [](Node& root) { Lifecycle::Activate(root); });
     // Nodes the builder kept across scenes moved before their scene was live.
-    for (size_t i = 0; i < _persistent->_roots.size(); ++i) {
-        Lifecycle::Activate(*_persistent->_roots[i]);
-    }
+    Lifecycle::WalkSnapshot(_engine, _persistent->_roots, [](Node& root) { Lifecycle::Activate(root); });
 }
 
 void SceneManager::UnloadAll() {
@@ -133,9 +120,7 @@ void SceneManager::UnloadAll() {
         if (scene == nullptr) {
             continue;
         }
-        for (const auto& root : scene->_roots) {
-            Lifecycle::Destroyed(*root);
-        }
+        Lifecycle::WalkSnapshot(_engine, scene->_roots, [](Node& root) { Lifecycle::Destroyed(root); });
         scene->_roots.clear();
     }
     _active.reset();

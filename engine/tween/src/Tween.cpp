@@ -1,14 +1,24 @@
 #include "tween/Tween.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
+
+#include "core/Time.h"
 
 namespace engine::tween {
 
 namespace {
-// Frame deltas are floats summed in double; a tween whose elapsed time is
-// this close to its duration has arrived.
-constexpr double ArrivalSlack = 1e-6;
+// Delays and durations come as floats, mostly written as decimals: a span is
+// read as the shortest decimal that names its float, so 0.1f lasts six frames
+// at 60 a second rather than seven, and 86400.0f ends on the frame it names.
+double Seconds(float span) {
+    char text[32];
+    const auto written = std::to_chars(text, text + sizeof text, span);
+    double seconds = span;
+    std::from_chars(text, written.ptr, seconds);
+    return seconds;
+}
 
 float SaneDuration(float seconds) {
     return std::isfinite(seconds) && seconds > 0.0f ? seconds : 0.0f;
@@ -33,6 +43,7 @@ void TweenBase::Begin() {
         _duration = speed > 0.0f ? Distance() / speed : 0.0f;
     }
     _duration = SaneDuration(_duration);
+    _durationSeconds = Seconds(_duration);
     if (_onStart) {
         _onStart();
     }
@@ -54,17 +65,23 @@ void TweenBase::Cancel() {
     }
 }
 
-void TweenBase::Advance(double delta) {
+void TweenBase::Advance(const TweenTimes& now, const TweenTimes& previous) {
     if (TargetGone()) {
         Cancel();
         return;
     }
-    _elapsed += delta;
+    if (!_counting) {
+        _counting = true;
+        _origin = previous;
+        _delaySeconds = Seconds(_delay);
+    }
+    const bool game = _timeMode == TimeMode::Game;
+    const double clock = game ? now.game : now.real;
+    const double start = (game ? _origin.game : _origin.real) + _delaySeconds;
     if (!_begun) {
-        if (_elapsed + ArrivalSlack < _delay) {
+        if (!TimeReached(clock, start)) {
             return;
         }
-        _elapsed = std::max(0.0, _elapsed - _delay);
         Begin();
         if (_finished) {  // killed by its start callback
             return;
@@ -74,8 +91,9 @@ void TweenBase::Advance(double delta) {
             return;
         }
     }
-    const bool arrived = _elapsed + ArrivalSlack >= _duration;
-    Apply(arrived ? 1.0f : Evaluate(_ease, static_cast<float>(_elapsed / _duration)));
+    _elapsed = std::max(0.0, clock - start);
+    const bool arrived = TimeReached(clock, start + _durationSeconds);
+    Apply(arrived ? 1.0f : Evaluate(_ease, static_cast<float>(_elapsed / _durationSeconds)));
     if (_onUpdate) {
         _onUpdate();
     }

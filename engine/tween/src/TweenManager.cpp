@@ -6,15 +6,22 @@
 namespace engine::tween {
 
 TweenManager::TweenManager(Engine& engine) : _engine(engine) {
-    _phase = _engine.OnPhase(FramePhase::Tweens, [this] {
-        const Time& time = _engine.GetTime();
-        Step(time.deltaTime, time.unscaledDeltaTime);
-    });
+    _phase = _engine.OnPhase(FramePhase::Tweens, [this] { Step(); });
 }
 
 TweenManager::~TweenManager() = default;
 
-void TweenManager::Step(float gameDelta, float realDelta) {
+void TweenManager::Step() {
+    const Time& time = _engine.GetTime();
+    // A tween made before this phase counts from the previous frame, so that
+    // it runs this frame's time; the first phase of this manager has only the
+    // frame's delta to go back by.
+    const TweenTimes previous =
+        _steppedFrame == time.frameCount - 1
+            ? _stepped
+            : TweenTimes{time.time - time.deltaTime, time.unscaledTime - time.unscaledDeltaTime};
+    _stepped = {time.time, time.unscaledTime};
+    _steppedFrame = time.frameCount;
     _stepping = true;
     // By index: callbacks may kill tweens (flags only) or make new ones
     // (queued in _joining), never reshape this list.
@@ -22,7 +29,7 @@ void TweenManager::Step(float gameDelta, float realDelta) {
     for (size_t i = 0; i < count; ++i) {
         TweenBase& tween = *_tweens[i];
         if (!tween._finished) {
-            tween.Advance(tween._timeMode == TimeMode::Game ? gameDelta : realDelta);
+            tween.Advance(_stepped, previous);
         }
     }
     _stepping = false;

@@ -28,6 +28,9 @@ TEST_F(DriverTest, AdvanceByFramesAndSeconds_ReportsFixedStepTime) {
     EXPECT_NEAR(answer["time"].get<double>(), 0.1, 1e-9);
     answer = galleon.Send({{"cmd", "advance"}, {"seconds", 1}});
     EXPECT_EQ(answer["frame"], 66);
+    answer = galleon.Send({{"cmd", "advance"}, {"seconds", 60.9}});
+    EXPECT_EQ(answer["frame"], 3720);
+    EXPECT_EQ(answer["time"].get<double>(), 62.0) << "time is counted in frames, not summed";
     answer = galleon.Send({{"cmd", "state"}});
     EXPECT_EQ(answer["ok"], true);
     EXPECT_TRUE(answer.contains("scene"));

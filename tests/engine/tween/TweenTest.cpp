@@ -154,6 +154,30 @@ TEST_F(TweenTest, DelayedCall_RunsOnceAfterItsTimeInEitherClock) {
     EXPECT_EQ(realCalls, 1);
 }
 
+// A tween measures the engine's time from when it began counting: a call due
+// after a game day run fast and then slow lands on its exact frame, and a
+// chain of twenty-second calls, each made in the last one's callback, keeps
+// its period.
+TEST_F(TweenTest, DelayedCallsOverAGameDay_LandOnTheirExactFrames) {
+    int64_t calledOn = -1;
+    Call(*engine, 86400.0f, [&] { calledOn = engine->GetTime().frameCount; });
+    int chained = 0;
+    std::function<void()> next = [&] {
+        ++chained;
+        Call(*engine, 20.0f, next);
+    };
+    Call(*engine, 20.0f, next);
+
+    engine->SetTimeScale(4.0f);
+    engine->StepSeconds(21000);  // 84000 game seconds
+    engine->SetTimeScale(0.125f);
+    engine->StepSeconds(19200);  // 2400 more
+    const int64_t lastFrame = (21000 + 19200) * 60;
+    ASSERT_EQ(engine->GetTime().frameCount, lastFrame);
+    EXPECT_EQ(calledOn, lastFrame);
+    EXPECT_EQ(chained, 86400 / 20);
+}
+
 struct KillCase {
     const char* name;
     bool byTarget;

@@ -1,46 +1,44 @@
 #pragma once
-// Clocks drive the frame loop. The manual clock is fixed-step, for tests and
-// headless runs; the real clock reads the steady system clock.
+// Clocks drive the frame loop. A clock counts whole ticks since it was made,
+// so the engine can derive every time from an integer and never sums frame
+// times. The manual clock is fixed-step (one tick a frame), for tests and
+// headless runs; the real clock reads the steady system clock in nanoseconds.
 
 #include <chrono>
+#include <cstdint>
 
 namespace engine {
 
 class IClock {
   public:
     virtual ~IClock() = default;
-    // Seconds since the previous call (the first call: since construction).
-    virtual double NextFrameDelta() = 0;
+    virtual int64_t TicksPerSecond() const = 0;
+    // Moves to the next frame; returns the ticks since the clock was made.
+    virtual int64_t NextFrame() = 0;
     // Seconds since the clock was made, without advancing anything.
     virtual double Now() const = 0;
 };
 
 class ManualClock final : public IClock {
   public:
-    explicit ManualClock(int stepsPerSecond = 60)
-        : _stepsPerSecond(stepsPerSecond), _step(1.0 / stepsPerSecond) {}
-    double NextFrameDelta() override {
-        ++_steps;
-        return _step;
-    }
+    explicit ManualClock(int stepsPerSecond = 60) : _stepsPerSecond(stepsPerSecond) {}
+    int64_t TicksPerSecond() const override { return _stepsPerSecond; }
+    int64_t NextFrame() override { return ++_steps; }
     // Counted in steps, so 30 steps at 60 a second read exactly 0.5 s.
     double Now() const override { return static_cast<double>(_steps) / _stepsPerSecond; }
-    double Step() const { return _step; }
 
   private:
-    int _stepsPerSecond;
-    double _step;
-    long long _steps = 0;
+    int64_t _stepsPerSecond;
+    int64_t _steps = 0;
 };
 
 class RealClock final : public IClock {
   public:
-    RealClock() : _start(std::chrono::steady_clock::now()), _last(_start) {}
-    double NextFrameDelta() override {
-        auto now = std::chrono::steady_clock::now();
-        double delta = std::chrono::duration<double>(now - _last).count();
-        _last = now;
-        return delta;
+    RealClock() : _start(std::chrono::steady_clock::now()) {}
+    int64_t TicksPerSecond() const override { return 1'000'000'000; }
+    int64_t NextFrame() override {
+        return std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now() - _start)
+            .count();
     }
     double Now() const override {
         return std::chrono::duration<double>(std::chrono::steady_clock::now() - _start).count();
@@ -48,7 +46,6 @@ class RealClock final : public IClock {
 
   private:
     std::chrono::steady_clock::time_point _start;
-    std::chrono::steady_clock::time_point _last;
 };
 
 }  // namespace engine

@@ -61,7 +61,8 @@ class Engine {
     Engine& operator=(const Engine&) = delete;
 
     const Time& GetTime() const { return _time; }
-    void SetTimeScale(float scale) { _time.timeScale = scale; }
+    // From the next frame on; game time keeps counting from where it stands.
+    void SetTimeScale(float scale);
     IClock& Clock() { return *_clock; }
     SceneManager& Scenes() { return _scenes; }
     RoutineRunner& Routines() { return _routines; }
@@ -128,6 +129,9 @@ class Engine {
 
     std::unique_ptr<IClock> _clock;
     Time _time;
+    int64_t _ticks = 0;            // the clock's reading at this frame
+    int64_t _scaleSinceTicks = 0;  // the clock's reading when the time scale last changed
+    double _scaleSinceTime = 0;    // game time then
     std::filesystem::path _persistentFolder;
     bool _persistentFolderReady = false;
     Random _random;
@@ -143,6 +147,7 @@ class Engine {
     std::vector<Component*> _behaviours;
     size_t _behaviourHoles = 0;
     int _behaviourWalks = 0;
+    std::vector<Handle<Node>> _walkStack;  // the lifecycle's snapshots of child lists
     std::vector<Handle<Node>> _destroyNodes;
     std::vector<Handle<Component>> _destroyComponents;
     bool _quitRequested = false;

@@ -9,11 +9,13 @@
 // reads empty once the tween has finished or was killed and the manager has
 // dropped it (at the end of the next Tweens phase).
 //
-// Timing: a tween made before a frame's Tweens phase takes that frame's delta.
+// Timing: a tween made before a frame's Tweens phase takes that frame's time.
 // The delay runs first; when it is over the start value is read (for the
 // getter form), a speed-based duration is worked out from the distance, and
 // the start callback runs. Time left over from the delay moves the tween on in
-// the same frame. The last step writes exactly the end value.
+// the same frame. The last step writes exactly the end value. A tween measures
+// the engine's time against the time it began counting from, so long delays
+// and durations end on the frame they name.
 //
 // A tween with a target stops once the target is destroyed or being
 // destroyed: it writes nothing more and runs no update or completion.
@@ -35,6 +37,12 @@ namespace engine::tween {
 class TweenManager;
 
 enum class TimeMode { Game, Real };  // Real ignores the engine's time scale
+
+// The engine's game and real time at one frame.
+struct TweenTimes {
+    double game = 0;
+    double real = 0;
+};
 
 class TweenBase : public Object {
   public:
@@ -116,7 +124,9 @@ class TweenBase : public Object {
   private:
     friend class TweenManager;
 
-    void Advance(double delta);
+    // Moves the tween to the time now; a tween that has not counted yet
+    // counts from previous.
+    void Advance(const TweenTimes& now, const TweenTimes& previous);
     void Begin();
     void Finish();
     void Cancel();
@@ -128,13 +138,17 @@ class TweenBase : public Object {
     std::function<void()> _onUpdate;
     std::function<void()> _onComplete;
     std::function<void()> _onCancel;
-    double _elapsed = 0;  // of the delay before starting, of the tween after
+    TweenTimes _origin;           // when it began counting, the delay included
+    double _elapsed = 0;          // since the start, after the delay
+    double _delaySeconds = 0;     // the delay and duration as decimal seconds,
+    double _durationSeconds = 0;  // read when they are known
     float _duration;
     float _delay = 0;
     Ease _ease = DefaultEase;
     TimeMode _timeMode = TimeMode::Game;
     bool _hasTarget;
     bool _speedBased = false;
+    bool _counting = false;
     bool _begun = false;
     bool _finished = false;
 };

@@ -37,10 +37,9 @@ class TweenManager final : public EngineExtension {
     // Active tweens, including those waiting out a delay.
     size_t ActiveCount() const;
 
-    // Steps every tween by the frame's game or real delta (the Tweens phase).
-    void Step(float gameDelta, float realDelta);
-
   private:
+    // Moves every tween to the frame's game or real time (the Tweens phase).
+    void Step();
     template <class Match>
     int KillWhere(Match match, bool complete);
 
@@ -48,6 +47,9 @@ class TweenManager final : public EngineExtension {
     std::vector<std::unique_ptr<TweenBase>> _tweens;
     std::vector<std::unique_ptr<TweenBase>> _joining;
     bool _stepping = false;
+    // The times of the last Tweens phase, which new tweens count from.
+    int64_t _steppedFrame = -1;
+    TweenTimes _stepped;
     Connection _phase;
 };
 
