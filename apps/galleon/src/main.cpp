@@ -34,6 +34,8 @@
 
 namespace {
 
+constexpr const char* ProductName = "Galleon";
+
 // The assets folder: beside the executable when installed, else the source tree's.
 std::filesystem::path FindAssets(const char* argv0) {
     std::error_code error;
@@ -77,6 +79,7 @@ int main(int argc, char** argv) {
             std::string json;
             {
                 engine::EngineOptions options;
+                options.productName = ProductName;
                 options.persistentFolder = folder;
                 engine::Engine engine(std::move(options));
                 content::InstallGame(engine);
@@ -111,7 +114,7 @@ int main(int argc, char** argv) {
     // Paths from the command line are the user's, relative to where galleon was started.
     const std::filesystem::path startFolder = std::filesystem::current_path();
     const std::filesystem::path dataFolder = options.dataDir.empty()
-                                                 ? engine::DefaultPersistentFolder()
+                                                 ? engine::DefaultPersistentFolder(ProductName)
                                                  : std::filesystem::absolute(options.dataDir);
 
     // Authored paths (the window registry file among them) are relative to the assets folder.
@@ -125,6 +128,7 @@ int main(int argc, char** argv) {
     }
 
     engine::EngineOptions engineOptions;
+    engineOptions.productName = ProductName;
     // A played window runs on the real clock; the driver and headless runs
     // keep the manual clock, so "advance" stays exact with a window too.
     if (windowed && !options.driver) {

@@ -10,7 +10,7 @@
 namespace engine::sdl {
 
 struct WindowOptions {
-    std::string title = "Galleon";
+    std::string title;  // empty: the engine's product name
     // Size in screen points (pixels on a display without scaling).
     int width = 540;
     int height = 960;
