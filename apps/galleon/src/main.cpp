@@ -31,6 +31,7 @@
 #include "publisher/consent/ConsentState.h"
 #include "publisher/core/KeaSDKCore.h"
 #include "publisher/core/PublisherState.h"
+#include "sdk_standins/BindSdkStandIns.h"
 
 namespace {
 
@@ -140,6 +141,8 @@ int main(int argc, char** argv) {
     engineOptions.resourceRoot = assets / "Resources";
     engineOptions.seed = options.seed.value_or(0);
     engine::Engine engine(std::move(engineOptions));
+    // The outside services of this build; a real SDK binding replaces this line.
+    engine::BindSdkStandIns(engine);
     content::InstallGame(engine);
     // After the engine, so the window closes first.
     std::unique_ptr<engine::Backend> backend;
