@@ -31,8 +31,11 @@
 #include "publisher/consent/ConsentState.h"
 #include "publisher/core/KeaSDKCore.h"
 #include "publisher/core/PublisherState.h"
+#include "sdk_standins/BindSdkStandIns.h"
 
 namespace {
+
+constexpr const char* ProductName = "Galleon";
 
 // The assets folder: beside the executable when installed, else the source tree's.
 std::filesystem::path FindAssets(const char* argv0) {
@@ -77,6 +80,7 @@ int main(int argc, char** argv) {
             std::string json;
             {
                 engine::EngineOptions options;
+                options.productName = ProductName;
                 options.persistentFolder = folder;
                 engine::Engine engine(std::move(options));
                 content::InstallGame(engine);
@@ -111,7 +115,7 @@ int main(int argc, char** argv) {
     // Paths from the command line are the user's, relative to where galleon was started.
     const std::filesystem::path startFolder = std::filesystem::current_path();
     const std::filesystem::path dataFolder = options.dataDir.empty()
-                                                 ? engine::DefaultPersistentFolder()
+                                                 ? engine::DefaultPersistentFolder(ProductName)
                                                  : std::filesystem::absolute(options.dataDir);
 
     // Authored paths (the window registry file among them) are relative to the assets folder.
@@ -125,6 +129,7 @@ int main(int argc, char** argv) {
     }
 
     engine::EngineOptions engineOptions;
+    engineOptions.productName = ProductName;
     // A played window runs on the real clock; the driver and headless runs
     // keep the manual clock, so "advance" stays exact with a window too.
     if (windowed && !options.driver) {
@@ -136,6 +141,8 @@ int main(int argc, char** argv) {
     engineOptions.resourceRoot = assets / "Resources";
     engineOptions.seed = options.seed.value_or(0);
     engine::Engine engine(std::move(engineOptions));
+    // The outside services of this build; a real SDK binding replaces this line.
+    engine::BindSdkStandIns(engine);
     content::InstallGame(engine);
     // After the engine, so the window closes first.
     std::unique_ptr<engine::Backend> backend;

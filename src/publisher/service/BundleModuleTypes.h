@@ -13,7 +13,6 @@ ModuleTypes BundleModuleTypes();
 
 // Adds an IDHolderManager on a child "IDHolder" and then the core to the node.
 // An unset iDHolder becomes that store and an empty module table the bundle's.
-// The first bundle of a run logs where the outside SDKs' stand-ins journal.
 KeaSDKCore& AddKeaSDKBundle(engine::Node& node, KeaSDKCoreSettings settings = {});
 
 }  // namespace KeaSDK

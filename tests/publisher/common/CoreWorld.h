@@ -1,7 +1,8 @@
 #pragma once
 // CoreWorld: a headless engine with a resource folder holding a KeIDHolder
 // asset, and a scene 0 with an identifier store ("IDs") and a KeaSDKCore
-// ("KeaSDK") made from the given module table.
+// ("KeaSDK") made from the given module table; the outside services are the
+// stand-ins.
 
 #include <memory>
 
@@ -10,6 +11,7 @@
 #include "core/Scene.h"
 #include "publisher/core/IDHolders.h"
 #include "publisher/core/KeaSDKCore.h"
+#include "sdk_standins/BindSdkStandIns.h"
 #include "support/TempFolder.h"
 #include "support/TestEngine.h"
 
@@ -27,6 +29,7 @@ struct CoreWorld {
             WriteIDAsset(resources.Path());
         }
         engine = std::make_unique<testing_support::TestEngine>(resources.Path());
+        engine::BindSdkStandIns(engine->Get());
         engine->LoadScene([&](engine::Scene& scene) {
             ids = &scene.CreateRoot("IDs").AddComponent<KeaSDK::IDHolderManager>();
             settings.iDHolder = ids;
