@@ -27,6 +27,7 @@
 #include "render/Bitmap.h"
 #include "scene3d/Camera.h"
 #include "scene3d/Material.h"
+#include "scene3d/MaterialKinds.h"
 #include "scene3d/Mesh.h"
 #include "scene3d/Renderer.h"
 #include "scene3d/Transform.h"
@@ -152,6 +153,7 @@ BENCHMARK(BM_SceneDraw_ShowWorld)->Iterations(300)->Unit(benchmark::kMillisecond
 // 40 rows of 250 nodes, each row carrying 2 small cubes of a material of
 // their own and 2 sprites of 2 pictures: 10,040 nodes, 160 of them drawn.
 void BuildHarbour(Scene& scene) {
+    scene.GetEngine().Extension<MaterialKinds>().Install(backend_test::TestScene::Kinds());
     Node& eye = scene.CreateRoot("Camera");
     eye.AddComponent<Transform>(Vec3(0, 30, -40), Euler(35, 0, 0));
     eye.AddComponent<Camera>().SetMain(true);

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "content/GameMaterials.h"
 #include "content/Scenes.h"
 #include "core/Engine.h"
 #include "core/Log.h"
@@ -42,6 +43,7 @@ void InstallGame(engine::Engine& engine) {
     engine.Scenes().SetBuildList(std::move(scenes));
     engine.Extension<Core::Contexts::GameContextSetup>().Install(
         std::make_shared<Game::GameContextBindings>());
+    engine.Extension<engine::MaterialKinds>().Install(GameMaterialKinds());
     // Pointer events reach the interface from the first frame on.
     engine.Extension<engine::EventSystem>();
 }
