@@ -96,13 +96,12 @@ std::vector<Picture> EmojiPictures() {
                  canvas.Fill(Segment({x, 84}, {x, 102}, 2), Hex("#8A8A8A"));
              }
              canvas.Fill(Segment({42, 93}, {86, 93}, 2), Hex("#8A8A8A"));
-             for (float side : {-1.0f, 1.0f}) {
-                 const float x = 64 + side * 50;
-                 const Shape puff =
-                     Union({Circle({x, 18}, 8), Circle({x + side * 8, 12}, 6), Circle({x - side * 4, 8}, 5)});
-                 canvas.Fill(Grow(puff, 2), WithAlpha(Hex("#9AA0A8"), 0.9f));
-                 canvas.Fill(puff, Color::White());
-             }
+             // The cross of popping veins at the temple.
+             const Shape vein =
+                 Union({Curve({94, 14}, {102, 22}, {110, 14}, 5), Curve({94, 38}, {102, 30}, {110, 38}, 5),
+                        Curve({90, 18}, {98, 26}, {90, 34}, 5), Curve({114, 18}, {106, 26}, {114, 34}, 5)});
+             canvas.Fill(Grow(vein, 2.5f), Color::White());
+             canvas.Fill(vein, Hex("#C81E1E"));
          }},
         {"Sprites/Emoji/Smile", 128, 128,
          [](Canvas& canvas, Supplies&) {
@@ -128,8 +127,6 @@ std::vector<Picture> EmojiPictures() {
                  canvas.Fill(shape,
                              Linear(drop - Vec2(0, 16), Hex("#DDF2FF"), drop + Vec2(0, 7), Hex("#5AB4E8")));
              }
-             canvas.Fill(Curve({22, 6}, {30, 16}, {22, 26}, 4), WithAlpha(Hex("#FF6A3A"), 0.8f));
-             canvas.Fill(Curve({106, 6}, {98, 16}, {106, 26}, 4), WithAlpha(Hex("#FF6A3A"), 0.8f));
          }},
     };
 }

@@ -22,7 +22,7 @@ void Button(Canvas& canvas, Color face, float radius) {
                        .face = face,
                        .outline = Lighter(face, -0.55f),
                        .outlineWidth = 5,
-                       .lip = 10,
+                       .lip = 12,
                        .gloss = 0.45f});
 }
 

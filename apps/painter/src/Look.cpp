@@ -13,7 +13,7 @@ void DrawPlate(Canvas& canvas, const Plate& plate) {
     canvas.Fill(Grow(body, plate.outlineWidth * 0.5f), plate.outline);
     const Shape face = Grow(body, -plate.outlineWidth * 0.5f);
     if (plate.lip > 0) {
-        canvas.Fill(face, Lighter(plate.face, -0.22f));
+        canvas.Fill(face, Lighter(plate.face, -0.32f));
         const Shape top =
             RoundedRect(plate.min + Vec2(plate.outlineWidth * 0.5f),
                         plate.max - Vec2(plate.outlineWidth * 0.5f, plate.outlineWidth * 0.5f + plate.lip),

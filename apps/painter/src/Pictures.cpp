@@ -53,9 +53,10 @@ engine::Bitmap ContactSheet(const std::vector<Picture>& pictures, Supplies& supp
         const Vec2 size = Vec2(picture.width, picture.height) * fit;
         const Vec2 min = corner + Vec2(Cell * 0.5f) - size * 0.5f;
         sheet.Stamp(Draw(picture, supplies), {min, min + size});
-        const std::string name = std::filesystem::path(picture.path).filename().string();
+        const std::filesystem::path path(picture.path);
+        const std::string name = path.parent_path().filename().string() + "/" + path.filename().string();
         const Shape label =
-            Lettering(*supplies.labelFace, name, 15, corner + Vec2(Cell * 0.5f, Cell + 12), 3);
+            Lettering(*supplies.labelFace, name, 12, corner + Vec2(Cell * 0.5f, Cell + 12), 3);
         sheet.Fill(Grow(label, 2), WithAlpha(look::Ink, 0.7f));
         sheet.Fill(label, Color::White());
     }

@@ -86,17 +86,26 @@ void CaptainsCabin(Canvas& canvas, const Form& form) {
     Inked(canvas, map, Linear({58, 0}, Hex("#F5ECD6"), {198, 0}, Hex("#D8C49A")));
     canvas.Fill(Segment({80, 160}, {120, 158}, 3), WithAlpha(Back, 0.8f));
     canvas.Fill(Star({140, 160}, 7, 3, 4), Back);
-    // A tricorn seen from the front: a dome behind an upturned brim.
-    const Shape crown = Intersect(Ellipse({128, 124}, {62, 70}), RoundedRect({40, 40}, {216, 124}, 0));
-    const Shape brim = Subtract(Ellipse({128, 112}, {96, 40}), Ellipse({128, 84}, {84, 40}));
-    Inked(canvas, Union(crown, brim), Shade(Hex("#2A2A36"), 54, 152));
-    canvas.Fill(Intersect(Outline(Ellipse({128, 84}, {84, 40}), 8), Ellipse({128, 112}, {96, 40})),
-                form.metal);
-    canvas.Fill(Intersect(Ellipse({110, 76}, {30, 20}), crown), WithAlpha(Color::White(), 0.12f));
-    Inked(canvas, Circle({128, 128}, 13), form.metalLight, 3);
-    canvas.Fill(Star({128, 128}, 9, 4, 5), form.metal);
+    // A tricorn seen from the front: the turned-up front brim, pointed at both ends.
+    auto bend = [](Vec2 a, Vec2 c, Vec2 b, std::vector<Vec2>& points) {
+        for (int i = 0; i <= 16; ++i) {
+            const float t = static_cast<float>(i) / 16.0f;
+            points.push_back((1 - t) * (1 - t) * a + 2 * (1 - t) * t * c + t * t * b);
+        }
+    };
+    std::vector<Vec2> outline;
+    bend({34, 134}, {128, -24}, {222, 134}, outline);
+    bend({222, 134}, {128, 166}, {34, 134}, outline);
+    const Shape crown = Ellipse({128, 70}, {46, 34});
+    Inked(canvas, crown, Shade(Hex("#1E1E28"), 36, 104));
+    const Shape hat = Polygon(outline);
+    Inked(canvas, hat, Shade(Hex("#33333F"), 50, 150));
+    canvas.Fill(Intersect(Curve({34, 134}, {128, -24}, {222, 134}, 10), Grow(hat, -1)), form.metal);
+    canvas.Fill(Intersect(Ellipse({104, 88}, {40, 18}), hat), WithAlpha(Color::White(), 0.12f));
+    Inked(canvas, Circle({128, 110}, 14), form.metalLight, 3);
+    canvas.Fill(Star({128, 110}, 10, 4, 5), form.metal);
     if (form.rank >= 2) {
-        const Shape feather = Curve({150, 70}, {190, 30}, {214, 56}, 10);
+        const Shape feather = Curve({150, 64}, {190, 20}, {214, 50}, 10);
         Inked(canvas, feather, form.cloth, 3);
     }
 }
@@ -120,27 +129,33 @@ void CrewCabin(Canvas& canvas, const Form& form) {
 }
 
 void Storage(Canvas& canvas, const Form& form) {
-    // A crate with a barrel on either side and a sack on top.
-    const Shape crate = RoundedRect({96, 112}, {176, 196}, 4);
-    Inked(canvas, crate, Shade(Hex("#C8945A"), 112, 196));
-    canvas.Fill(Intersect(Union(Segment({100, 116}, {172, 192}, 9), Outline(Grow(crate, -5), 8)), crate),
-                Hex("#8A5A2E"));
-    for (float x : {68.0f, 196.0f}) {
-        const Shape barrel =
-            Union(Ellipse({x, 150}, {34, 48}), RoundedRect({x - 30, 108}, {x + 30, 196}, 14));
-        Inked(canvas, barrel, Linear({x - 34, 0}, Hex("#7A4A22"), {x + 34, 0}, Hex("#B47440")));
-        for (float y : {122.0f, 178.0f}) {
-            canvas.Fill(Intersect(Segment({x - 40, y}, {x + 40, y}, 7), barrel), form.metal);
+    // Two barrels behind a crate, a sack on top.
+    for (float x : {70.0f, 186.0f}) {
+        const Shape barrel = Union(Ellipse({x, 136}, {34, 54}), RoundedRect({x - 28, 86}, {x + 28, 188}, 12));
+        Inked(canvas, barrel, Linear({x - 34, 0}, Hex("#7A4A22"), {x + 34, 0}, Hex("#C08450")));
+        for (float y : {104.0f, 170.0f}) {
+            canvas.Fill(Intersect(Segment({x - 40, y}, {x + 40, y}, 8), barrel), form.metal);
+            canvas.Fill(Intersect(Segment({x - 40, y - 2}, {x + 40, y - 2}, 2), barrel), form.metalLight);
         }
-        canvas.Fill(Intersect(Segment({x - 10, 104}, {x - 10, 198}, 3), barrel), WithAlpha(Outline_, 0.3f));
-        canvas.Fill(Intersect(Segment({x + 12, 104}, {x + 12, 198}, 3), barrel), WithAlpha(Outline_, 0.3f));
+        for (float dx : {-12.0f, 12.0f}) {
+            canvas.Fill(Intersect(Segment({x + dx, 80}, {x + dx, 196}, 2.5f), barrel),
+                        WithAlpha(Outline_, 0.3f));
+        }
+    }
+    const Shape crate = RoundedRect({88, 118}, {168, 198}, 4);
+    Inked(canvas, crate, Shade(Hex("#D49E62"), 118, 198));
+    canvas.Fill(Intersect(Union(Segment({92, 194}, {164, 122}, 10), Outline(Grow(crate, -6), 10)), crate),
+                Hex("#9A6434"));
+    canvas.Fill(Intersect(Outline(crate, 2), crate), WithAlpha(Outline_, 0.4f));
+    for (Vec2 nail : {Vec2{95, 125}, Vec2{161, 125}, Vec2{95, 191}, Vec2{161, 191}}) {
+        canvas.Fill(Circle(nail, 2.5f), form.metal);
     }
     const Shape sack =
-        Union(Ellipse({136, 92}, {30, 24}), Polygon({{124, 74}, {148, 74}, {142, 58}, {130, 58}}));
-    Inked(canvas, sack, Shade(Hex("#E2CC9A"), 58, 116), 3);
-    canvas.Fill(Segment({126, 72}, {146, 72}, 4), form.metal);
+        Union(Ellipse({128, 98}, {30, 22}), Polygon({{116, 82}, {140, 82}, {134, 64}, {122, 64}}));
+    Inked(canvas, sack, Shade(Hex("#E2CC9A"), 64, 120), 3);
+    canvas.Fill(Segment({118, 80}, {138, 80}, 4), Hex("#8A5A2E"));
     if (form.rank >= 3) {
-        for (Vec2 c : {Vec2{118, 104}, Vec2{160, 100}}) {
+        for (Vec2 c : {Vec2{104, 112}, Vec2{152, 110}}) {
             FlatCoin(canvas, c, 10);
         }
     }
@@ -154,6 +169,7 @@ void Cannons(Canvas& canvas, const Form& form) {
                                         Circle({64, 134}, 24), RoundedRect({194, 114}, {214, 154}, 6)}),
                                  {120, 134}, -8);
     Inked(canvas, barrel, Linear({0, 100}, form.metalLight, {0, 165}, Lighter(form.metal, -0.45f)));
+    canvas.Fill(Rotated(Ellipse({212, 134}, {5, 12}), {120, 134}, -8), Outline_);
     for (float x : {110.0f, 170.0f}) {
         canvas.Fill(Intersect(Rotated(Segment({x, 90}, {x, 180}, 7), {120, 134}, -8), barrel),
                     Lighter(form.metal, -0.3f));
@@ -197,18 +213,20 @@ void Kitchen(Canvas& canvas, const Form& form) {
     Inked(canvas, RoundedRect({64, 196}, {192, 210}, 6), Hex("#5A4A42"), 3);
     const Shape pot = Union(Intersect(Ellipse({128, 120}, {64, 58}), RoundedRect({60, 96}, {196, 178}, 0)),
                             RoundedRect({58, 88}, {198, 104}, 8));
-    Inked(canvas, pot, Linear({64, 0}, Lighter(form.metal, -0.25f), {196, 0}, form.metalLight));
-    canvas.Fill(Union(Ring({54, 112}, 12, 6), Ring({202, 112}, 12, 6)), Lighter(form.metal, -0.45f));
+    // Iron on the sloop, copper later; the galleon's has a gold rim.
+    const Color dark = form.rank == 1 ? Hex("#4A525C") : Hex("#9A4E2A");
+    const Color light = form.rank == 1 ? Hex("#A8B0BA") : Hex("#F4A878");
+    Inked(canvas, pot, Linear({64, 0}, dark, {196, 0}, light));
+    canvas.Fill(Union(Ring({54, 112}, 12, 6), Ring({202, 112}, 12, 6)), Lighter(dark, -0.3f));
+    canvas.Fill(Intersect(RoundedRect({58, 88}, {198, 104}, 8), pot),
+                form.rank == 3 ? Gold : Lighter(dark, 0.15f));
     canvas.Fill(Ellipse({128, 92}, {58, 8}), Hex("#E89A4A"));
     const Shape ladle = Union(Segment({150, 90}, {182, 42}, 8), Circle({186, 38}, 7));
     Inked(canvas, ladle, Hex("#B47440"), 3);
     for (float x : {98.0f, 130.0f}) {
         canvas.Fill(Curve({x, 80}, {x - 16, 58}, {x + 4, 30}, 9), WithAlpha(Color::White(), 0.7f));
     }
-    if (form.rank >= 2) {
-        Inked(canvas, Intersect(Circle({196, 140}, 18), RoundedRect({160, 120}, {230, 160}, 0)),
-              Hex("#F5ECD6"), 3);
-    }
+    Gloss(canvas, pot, {128, 120}, 64, 0.15f);
 }
 
 void Armory(Canvas& canvas, const Form& form) {
