@@ -1,6 +1,8 @@
-// The panel's and the counter's pictures: plates and buttons (nine-slice
-// friendly: round corners within a quarter of the side, plain middles), bars,
-// badges, markers and the coin.
+// The panel's and the counter's pictures: plates and buttons, bars, badges,
+// markers and the coin. The plates, buttons and bars stretch as nine slices;
+// their corners (left, top, right, bottom, in pixels) are
+//   Panel 64 64 64 64; CounterBackground 64 60 64 68; ItemSlot, ItemSelected 40;
+//   Button* 44 40 44 58; Switch* 72 66 72 74; BarFrame 32; BarFill* 24.
 
 #include <cmath>
 
@@ -136,9 +138,9 @@ void Chest(Canvas& canvas) {
 
 void MoneyPile(Canvas& canvas) {
     const Vec2 c(128, 150);
-    canvas.Fill(Ellipse({128, 200}, {112, 34}), WithAlpha(Ink, 0.3f));
-    // Back to front, bottom to top, so nearer coins cover farther ones.
-    const float rows[][3] = {{-70, 178, 4}, {-46, 160, 3}, {-24, 140, 2}, {-10, 118, 1}};
+    canvas.Shadow(Ellipse({128, 196}, {100, 22}), {0, 4}, 10, WithAlpha(Ink, 0.4f));
+    // Back to front: the top row lies farthest; the standing coin sinks into the pile.
+    const float rows[][3] = {{-10, 118, 1}, {-24, 140, 2}, {-46, 160, 3}, {-70, 178, 4}};
     for (const auto& row : rows) {
         const int count = static_cast<int>(row[2]);
         for (int i = 0; i <= count * 2; ++i) {
@@ -147,8 +149,10 @@ void MoneyPile(Canvas& canvas) {
             const float jitter = (i % 2 == 0) ? 4.0f : -3.0f;
             look::FlatCoin(canvas, {x, row[1] + jitter}, 24);
         }
+        if (row[2] == 1) {
+            look::Coin(canvas, {150, 92}, 34);
+        }
     }
-    look::Coin(canvas, {150, 96}, 34);
     for (Vec2 spark : {Vec2{70, 96}, Vec2{198, 70}, Vec2{110, 52}}) {
         canvas.Fill(Star(spark, 12, 3, 4), Color::White());
     }

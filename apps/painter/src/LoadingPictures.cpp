@@ -33,6 +33,19 @@ Shape Waves(float y, float width, float amplitude, float length, float thickness
     return Polyline(points, thickness);
 }
 
+// A square sail filled by the wind: its sides and foot bow outwards.
+Shape BelliedSail(Vec2 min, Vec2 max) {
+    const Vec2 mid = (min + max) * 0.5f;
+    return Polygon({min,
+                    {mid.x, min.y + 2},
+                    {max.x, min.y},
+                    {max.x + 4, mid.y},
+                    {max.x, max.y},
+                    {mid.x, max.y + 7},
+                    {min.x, max.y},
+                    {min.x - 4, mid.y}});
+}
+
 void Icon(Canvas& canvas) {
     const Shape tile = RoundedRect({12, 10}, {244, 242}, 52);
     canvas.Shadow(tile, {0, 6}, 8, WithAlpha(Ink, 0.45f));
@@ -42,23 +55,29 @@ void Icon(Canvas& canvas) {
     canvas.Fill(Intersect(Circle({186, 66}, 42), tile), WithAlpha(Hex("#FFF3C0"), 0.35f));
     const Shape sea = Intersect(tile, RoundedRect({0, 168}, {256, 256}, 0));
     canvas.Fill(sea, Linear({0, 168}, Sea, {0, 242}, SeaDeep));
-    // The ship: hull, two masts with bellied sails and a pennant.
-    const Shape hull = Polygon({{44, 156}, {212, 150}, {194, 190}, {66, 190}});
-    const Shape masts = Union(Segment({108, 50}, {108, 160}, 7), Segment({160, 70}, {160, 156}, 7));
-    const Shape sails = Union({Polygon({{70, 66}, {146, 62}, {140, 134}, {74, 138}}),
-                               Polygon({{130, 84}, {188, 82}, {184, 136}, {134, 138}}),
-                               Polygon({{212, 148}, {168, 76}, {172, 146}})});
-    const Shape pennant = Polygon({{108, 40}, {138, 46}, {108, 54}});
-    const Shape ship = Union({hull, masts, sails, pennant});
+    // The ship: a raised stern, two masts of two bellied sails each, a pennant.
+    const Shape hull =
+        Polygon({{34, 134}, {72, 134}, {76, 154}, {212, 150}, {230, 140}, {204, 192}, {66, 192}});
+    const Shape masts = Union(Segment({110, 34}, {110, 156}, 7), Segment({172, 58}, {172, 152}, 7));
+    const Shape sails = Union({BelliedSail({82, 48}, {138, 90}), BelliedSail({74, 98}, {146, 144}),
+                               BelliedSail({150, 68}, {194, 102}), BelliedSail({144, 108}, {200, 146})});
+    const Shape yards = Union({Segment({78, 48}, {142, 48}, 5), Segment({70, 98}, {150, 98}, 5),
+                               Segment({146, 68}, {198, 68}, 5), Segment({140, 108}, {204, 108}, 5)});
+    const Shape pennant = Polygon({{110, 26}, {142, 32}, {110, 40}});
+    const Shape ship = Union({hull, masts, sails, yards, pennant});
     canvas.Fill(Grow(ship, 4), Hex("#3A200E"));
     canvas.Fill(masts, WoodDark);
-    canvas.Fill(sails, Linear({70, 60}, Color::White(), {180, 140}, Hex("#E6D9B8")));
+    canvas.Fill(sails, Linear({70, 40}, Color::White(), {200, 150}, Hex("#E2D3AE")));
+    canvas.Fill(Intersect(sails, Union(Ellipse({110, 96}, {26, 4}), Ellipse({172, 106}, {20, 3}))),
+                WithAlpha(Hex("#C8B68C"), 0.6f));
+    canvas.Fill(yards, WoodDark);
     canvas.Fill(pennant, Back);
-    canvas.Fill(hull, Linear({0, 150}, Hex("#B47440"), {0, 190}, WoodDark));
-    canvas.Fill(Segment({56, 166}, {202, 162}, 4), Gold);
-    for (float x : {86.0f, 116.0f, 146.0f, 176.0f}) {
+    canvas.Fill(hull, Linear({0, 134}, Hex("#B47440"), {0, 192}, WoodDark));
+    canvas.Fill(Intersect(Segment({30, 164}, {230, 160}, 5), hull), Gold);
+    for (float x : {96.0f, 126.0f, 156.0f, 186.0f}) {
         canvas.Fill(Circle({x, 176}, 4.5f), Hex("#3A200E"));
     }
+    canvas.Fill(RoundedRect({42, 140}, {66, 150}, 2), Hex("#FFE58A"));
     canvas.Fill(Intersect(Waves(196, 256, 5, 40, 7), tile), Hex("#CDEBFA"));
     canvas.Fill(Intersect(Waves(222, 256, 4, 32, 4), tile), WithAlpha(Hex("#CDEBFA"), 0.6f));
     canvas.Fill(Outline(Grow(tile, -5), 3), WithAlpha(Color::White(), 0.3f));
@@ -71,12 +90,21 @@ void Background(Canvas& canvas) {
     canvas.Fill(all, Linear({0, 0}, Hex("#2E92BE"), {0, h}, Hex("#0C3D5E")));
     canvas.Fill(all, Radial({w * 0.5f, h * 0.3f}, h * 0.5f, WithAlpha(Hex("#8FD3F0"), 0.35f),
                             WithAlpha(Hex("#8FD3F0"), 0.0f)));
-    for (int i = 0; i < 14; ++i) {
-        const float y = h * 0.08f + static_cast<float>(i * i) * 4.6f + static_cast<float>(i) * 22;
-        const float k = static_cast<float>(i) / 13.0f;
-        canvas.Fill(Waves(y, w, 3 + 5 * k, 50 + 50 * k, 2 + 2 * k),
-                    WithAlpha(Hex("#BFE6F8"), 0.10f + 0.06f * k));
+    // Short crests scattered row by row, sparse and faint far away, bolder near.
+    for (int row = 0; row < 16; ++row) {
+        const float k = static_cast<float>(row) / 15.0f;
+        const float y = h * (0.04f + 0.95f * k * k * 0.6f + 0.38f * k);
+        const float spacing = 90 + 60 * k;
+        const float half = 14 + 18 * k;
+        const float offset = std::fmod(static_cast<float>(row * 53), spacing);
+        for (float x = offset - spacing; x < w + spacing; x += spacing) {
+            const float jitter = std::fmod(x * 0.37f + static_cast<float>(row) * 11.0f, 9.0f) - 4.5f;
+            canvas.Fill(Curve({x - half, y + jitter}, {x, y + jitter - 4 - 6 * k}, {x + half, y + jitter},
+                              2 + 2.5f * k),
+                        WithAlpha(Hex("#CDEBFA"), 0.10f + 0.14f * k));
+        }
     }
+    canvas.Fill(all, Radial({w * 0.5f, h * 0.5f}, h * 0.75f, WithAlpha(Ink, 0.0f), WithAlpha(Ink, 0.35f)));
 }
 
 }  // namespace

@@ -35,11 +35,11 @@ const std::array<Form, 3> Forms{{
     {"ThirdShip", Hex("#8A3E34"), Hex("#5A2420"), Hex("#2E1410"), Gold, Hex("#FFF1B8"), Hex("#A8323A"), 3},
 }};
 
-const Color Outline_ = Hex("#2A160C");
+const Color InkLine = Hex("#2A160C");
 
 // Fills a shape with its dark outline beneath.
 void Inked(Canvas& canvas, const Shape& shape, const Paint& paint, float outline = 4) {
-    canvas.Fill(Grow(shape, outline), Outline_);
+    canvas.Fill(Grow(shape, outline), InkLine);
     canvas.Fill(shape, paint);
 }
 void Inked(Canvas& canvas, const Shape& shape, Color colour, float outline = 4) {
@@ -53,7 +53,7 @@ void Card(Canvas& canvas, const Form& form) {
     const Shape outer = RoundedRect({8, 6}, {248, 246}, 40);
     const Shape inner = RoundedRect({22, 20}, {234, 232}, 28);
     canvas.Shadow(outer, {0, 6}, 7, WithAlpha(Ink, 0.4f));
-    canvas.Fill(Grow(outer, 3), Outline_);
+    canvas.Fill(Grow(outer, 3), InkLine);
     canvas.Fill(outer, Linear({0, 6}, Lighter(form.frame, 0.25f), {0, 246}, form.frame));
     canvas.Fill(inner, form.wallDark);
     for (int i = 0; i < 6; ++i) {
@@ -62,10 +62,10 @@ void Card(Canvas& canvas, const Form& form) {
         canvas.Fill(Intersect(RoundedRect({x + 1.5f, 16}, {x + 34.5f, 236}, 2), inner),
                     Linear({0, 20}, plank, {0, 232}, form.wallDark));
         canvas.Fill(Intersect(Circle({x + 18, 40 + static_cast<float>((i * 53) % 150)}, 3), inner),
-                    WithAlpha(Outline_, 0.35f));
+                    WithAlpha(InkLine, 0.35f));
     }
     canvas.Fill(inner, Radial({60, 40}, 260, WithAlpha(Hex("#FFE8B0"), 0.3f), WithAlpha(Ink, 0.35f)));
-    canvas.Fill(Outline(inner, 4), WithAlpha(Outline_, 0.6f));
+    canvas.Fill(Outline(inner, 4), WithAlpha(InkLine, 0.6f));
     if (form.rank >= 2) {
         canvas.Fill(Outline(RoundedRect({14, 12}, {242, 240}, 34), 3), form.metal);
     }
@@ -75,7 +75,7 @@ void Card(Canvas& canvas, const Form& form) {
         }
     }
     // The floor the object stands on.
-    canvas.Fill(Intersect(inner, RoundedRect({0, 196}, {256, 256}, 0)), WithAlpha(Outline_, 0.35f));
+    canvas.Fill(Intersect(inner, RoundedRect({0, 196}, {256, 256}, 0)), WithAlpha(InkLine, 0.35f));
 }
 
 void CaptainsCabin(Canvas& canvas, const Form& form) {
@@ -119,7 +119,7 @@ void CrewCabin(Canvas& canvas, const Form& form) {
     const Shape hammock = Intersect(Ring({128, 40}, 100, 34), RoundedRect({70, 90}, {186, 160}, 0));
     Inked(canvas, hammock, Linear({0, 110}, Lighter(form.cloth, 0.2f), {0, 160}, Lighter(form.cloth, -0.2f)));
     for (float x : {96.0f, 128.0f, 160.0f}) {
-        canvas.Fill(Intersect(Segment({x, 90}, {x, 170}, 4), hammock), WithAlpha(Outline_, 0.25f));
+        canvas.Fill(Intersect(Segment({x, 90}, {x, 170}, 4), hammock), WithAlpha(InkLine, 0.25f));
     }
     Inked(canvas, Ellipse({92, 118}, {20, 12}), Hex("#FDF6E4"), 3);
     const Shape chest = RoundedRect({98, 172}, {158, 204}, 5);
@@ -139,14 +139,14 @@ void Storage(Canvas& canvas, const Form& form) {
         }
         for (float dx : {-12.0f, 12.0f}) {
             canvas.Fill(Intersect(Segment({x + dx, 80}, {x + dx, 196}, 2.5f), barrel),
-                        WithAlpha(Outline_, 0.3f));
+                        WithAlpha(InkLine, 0.3f));
         }
     }
     const Shape crate = RoundedRect({88, 118}, {168, 198}, 4);
     Inked(canvas, crate, Shade(Hex("#D49E62"), 118, 198));
     canvas.Fill(Intersect(Union(Segment({92, 194}, {164, 122}, 10), Outline(Grow(crate, -6), 10)), crate),
                 Hex("#9A6434"));
-    canvas.Fill(Intersect(Outline(crate, 2), crate), WithAlpha(Outline_, 0.4f));
+    canvas.Fill(Intersect(Outline(crate, 2), crate), WithAlpha(InkLine, 0.4f));
     for (Vec2 nail : {Vec2{95, 125}, Vec2{161, 125}, Vec2{95, 191}, Vec2{161, 191}}) {
         canvas.Fill(Circle(nail, 2.5f), form.metal);
     }
@@ -169,7 +169,7 @@ void Cannons(Canvas& canvas, const Form& form) {
                                         Circle({64, 134}, 24), RoundedRect({194, 114}, {214, 154}, 6)}),
                                  {120, 134}, -8);
     Inked(canvas, barrel, Linear({0, 100}, form.metalLight, {0, 165}, Lighter(form.metal, -0.45f)));
-    canvas.Fill(Rotated(Ellipse({212, 134}, {5, 12}), {120, 134}, -8), Outline_);
+    canvas.Fill(Rotated(Ellipse({212, 134}, {5, 12}), {120, 134}, -8), InkLine);
     for (float x : {110.0f, 170.0f}) {
         canvas.Fill(Intersect(Rotated(Segment({x, 90}, {x, 180}, 7), {120, 134}, -8), barrel),
                     Lighter(form.metal, -0.3f));
