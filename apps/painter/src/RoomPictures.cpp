@@ -87,15 +87,9 @@ void CaptainsCabin(Canvas& canvas, const Form& form) {
     canvas.Fill(Segment({80, 160}, {120, 158}, 3), WithAlpha(Back, 0.8f));
     canvas.Fill(Star({140, 160}, 7, 3, 4), Back);
     // A tricorn seen from the front: the turned-up front brim, pointed at both ends.
-    auto bend = [](Vec2 a, Vec2 c, Vec2 b, std::vector<Vec2>& points) {
-        for (int i = 0; i <= 16; ++i) {
-            const float t = static_cast<float>(i) / 16.0f;
-            points.push_back((1 - t) * (1 - t) * a + 2 * (1 - t) * t * c + t * t * b);
-        }
-    };
     std::vector<Vec2> outline;
-    bend({34, 134}, {128, -24}, {222, 134}, outline);
-    bend({222, 134}, {128, 166}, {34, 134}, outline);
+    AppendCurve(outline, {34, 134}, {128, -24}, {222, 134});
+    AppendCurve(outline, {222, 134}, {128, 166}, {34, 134});
     const Shape crown = Ellipse({128, 70}, {46, 34});
     Inked(canvas, crown, Shade(Hex("#1E1E28"), 36, 104));
     const Shape hat = Polygon(outline);
@@ -115,13 +109,23 @@ void CrewCabin(Canvas& canvas, const Form& form) {
     for (float x : {46.0f, 210.0f}) {
         Inked(canvas, RoundedRect({x - 7, 40}, {x + 7, 200}, 4), Shade(Hex("#6A3A1C"), 40, 200), 3);
     }
-    canvas.Fill(Union(Segment({50, 70}, {76, 110}, 3), Segment({206, 70}, {180, 110}, 3)), Hex("#E8D8B0"));
-    const Shape hammock = Intersect(Ring({128, 40}, 100, 34), RoundedRect({70, 90}, {186, 160}, 0));
-    Inked(canvas, hammock, Linear({0, 110}, Lighter(form.cloth, 0.2f), {0, 160}, Lighter(form.cloth, -0.2f)));
-    for (float x : {96.0f, 128.0f, 160.0f}) {
-        canvas.Fill(Intersect(Segment({x, 90}, {x, 170}, 4), hammock), WithAlpha(InkLine, 0.25f));
+    const Color rope = Hex("#E8D8B0");
+    for (float side : {-1.0f, 1.0f}) {
+        const Vec2 post(128 + side * 82, 58);
+        const Vec2 end(128 + side * 62, 96);
+        canvas.Fill(Union(Segment(post, end + Vec2(0, -10), 3), Segment(post, end + Vec2(0, 10), 3)), rope);
+        Inked(canvas, Segment(end + Vec2(0, -12), end + Vec2(0, 12), 6), Hex("#8A5228"), 2);
     }
-    Inked(canvas, Ellipse({92, 118}, {20, 12}), Hex("#FDF6E4"), 3);
+    std::vector<Vec2> sling;
+    AppendCurve(sling, {68, 90}, {128, 124}, {188, 90});
+    AppendCurve(sling, {188, 102}, {128, 178}, {68, 102});
+    const Shape hammock = Polygon(std::move(sling));
+    Inked(canvas, hammock, Linear({0, 96}, Lighter(form.cloth, 0.2f), {0, 150}, Lighter(form.cloth, -0.25f)),
+          3);
+    for (float x : {96.0f, 128.0f, 160.0f}) {
+        canvas.Fill(Intersect(Segment({x, 80}, {x, 180}, 6), hammock), WithAlpha(Color::White(), 0.22f));
+    }
+    Inked(canvas, Rotated(Ellipse({90, 104}, {18, 10}), {90, 104}, 20), Hex("#FDF6E4"), 3);
     const Shape chest = RoundedRect({98, 172}, {158, 204}, 5);
     Inked(canvas, chest, Shade(Wood, 172, 204), 3);
     canvas.Fill(Segment({98, 182}, {158, 182}, 4), form.metal);

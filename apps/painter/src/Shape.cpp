@@ -117,14 +117,18 @@ Shape Ring(Vec2 centre, float radius, float width) {
             {centre - Vec2(radius + width * 0.5f), centre + Vec2(radius + width * 0.5f)}};
 }
 
-Shape Curve(Vec2 a, Vec2 c, Vec2 b, float width) {
-    // Flattened: at icon sizes 24 pieces are closer than a tenth of a pixel.
+void AppendCurve(std::vector<Vec2>& points, Vec2 a, Vec2 c, Vec2 b) {
+    // At icon sizes 24 pieces are closer than a tenth of a pixel.
     constexpr int Pieces = 24;
-    std::vector<Vec2> points;
     for (int i = 0; i <= Pieces; ++i) {
         const float t = static_cast<float>(i) / Pieces;
         points.push_back((1 - t) * (1 - t) * a + 2 * (1 - t) * t * c + t * t * b);
     }
+}
+
+Shape Curve(Vec2 a, Vec2 c, Vec2 b, float width) {
+    std::vector<Vec2> points;
+    AppendCurve(points, a, c, b);
     return Polyline(points, width);
 }
 

@@ -45,6 +45,8 @@ Shape Polyline(const std::vector<Vec2>& points, float width);
 Shape Ring(Vec2 centre, float radius, float width);
 // The quadratic curve from a over control c to b, as a stroke.
 Shape Curve(Vec2 a, Vec2 c, Vec2 b, float width);
+// Points along that curve added to a list, for outlines made of curves.
+void AppendCurve(std::vector<Vec2>& points, Vec2 a, Vec2 c, Vec2 b);
 
 Shape Union(Shape a, Shape b);
 Shape Union(std::vector<Shape> shapes);
