@@ -1,7 +1,8 @@
 // Frames of the window backend: pump, engine step, drawing and presenting.
 // Needs a display; on a machine without one:
 //   xvfb-run -a -s "-screen 0 1280x720x24" build/release/bench/backend/bench_backend
-// Each benchmark also reports the median frame (median_ms) of its run.
+// Each benchmark also reports the median frame (median_ms) of its run and the
+// heap allocations of a warmed-up frame (allocations_per_frame).
 
 #include <benchmark/benchmark.h>
 
@@ -16,6 +17,7 @@
 #include "core/Engine.h"
 #include "core/Node.h"
 #include "core/Scene.h"
+#include "support/AllocationCounter.h"
 #include "support/BenchFolder.h"
 #include "ui/Canvas.h"
 #include "ui/Image.h"
@@ -56,7 +58,14 @@ void RunFrames(benchmark::State& state, Bench& bench) {
         state.SkipWithError("no display: run under xvfb-run");
         return;
     }
+    constexpr int Counted = 20;
+    const uint64_t before = bench_support::AllocationCount();
+    for (int i = 0; i < Counted; ++i) {
+        bench.window->RunFrame();
+    }
+    const uint64_t allocations = bench_support::AllocationCount() - before;
     std::vector<double> frames;
+    frames.reserve(static_cast<size_t>(state.max_iterations));
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
         bench.window->RunFrame();
@@ -67,6 +76,7 @@ void RunFrames(benchmark::State& state, Bench& bench) {
     state.counters["median_ms"] = frames[frames.size() / 2];
     state.counters["draw_calls"] = bench.window->GetRenderer().LastFrame().drawCalls;
     state.counters["elements"] = bench.window->GetRenderer().LastFrame().interfaceElements;
+    state.counters["allocations_per_frame"] = static_cast<double>(allocations) / Counted;
 }
 
 void BM_Frame_Empty(benchmark::State& state) {
