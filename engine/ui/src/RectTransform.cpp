@@ -1,6 +1,7 @@
 #include "ui/RectTransform.h"
 
 #include <algorithm>
+#include <typeinfo>
 
 #include "core/Node.h"
 #include "ui/Canvas.h"
@@ -18,6 +19,16 @@ RectTransform& RequireRect(Node& node) {
         return *rect;
     }
     return node.AddComponent<RectTransform>();
+}
+
+RectTransform* RectTransform::Of(const Node& node) {
+    for (const auto& component : node.Components()) {
+        const Component& held = *component;
+        if (typeid(held) == typeid(RectTransform)) {
+            return component->IsDestroying() ? nullptr : static_cast<RectTransform*>(component.get());
+        }
+    }
+    return nullptr;
 }
 
 RectTransform* RectTransform::ParentRect() const {

@@ -1,8 +1,7 @@
 #pragma once
 // InterfaceDrawer: the interface part of a frame, over the 3D scene. Layers
-// (root canvases and canvases that override sorting) are drawn camera and
-// world canvases first, then overlays; within those by sort order, then by
-// the order they were enabled; inside a layer in hierarchy order.
+// are drawn in the order CanvasRegistry stacks them, bottom first; inside a
+// layer in hierarchy order.
 //
 // Screen canvases (overlays, and camera canvases, whose space is the screen
 // too) are drawn flat in pixels; world canvases are projected through their
@@ -13,16 +12,30 @@
 // origin: 0 bottom, 1 right, 2 top, 3 left). Texts: wrapped in their
 // rectangle, "<size=N>" runs at their sizes. An Outline on the node draws
 // four shifted copies first. Canvas groups fade everything below them.
+//
+// What is built for a graphic stays in its draw state: a shape (an image's
+// quad or fill, a text's layout and glyph quads), built again when the
+// graphic's revision, its rectangle (for texts its whole placement), its
+// scale on screen or the font atlas change; and its vertices, built again
+// from the shape when the placement, the colour with the groups' opacity, the
+// outline or the layer's projection change. An idle frame only hands kept
+// vertices on. A picture is looked up when the image's picture changes.
+//
+// Without a GL context it still walks and builds into any TriangleSink, as
+// long as no image names a picture (pictures are GPU textures).
 
+#include <memory>
 #include <vector>
 
 #include "math/Types.h"
 #include "render/Renderer.h"
 #include "render/TextLayout.h"
+#include "render/TriangleSink.h"
 
 namespace engine {
 
 class Canvas;
+class CanvasRegistry;
 class Engine;
 class Graphic;
 class Image;
@@ -33,15 +46,15 @@ struct RectPlacement;
 class InterfaceDrawer {
   public:
     InterfaceDrawer(Engine& engine, PictureCache& pictures, Font* font);
+    ~InterfaceDrawer();
+    InterfaceDrawer(const InterfaceDrawer&) = delete;
+    InterfaceDrawer& operator=(const InterfaceDrawer&) = delete;
 
-    void Draw(Painter2D& painter, FrameStats& stats);
+    void Draw(TriangleSink& sink, FrameStats& stats);
+    // Graphics whose shape or vertices were built during the last Draw.
+    int RebuiltLastFrame() const { return _rebuilt; }
 
   private:
-    // A point of an element's shape, in its own rectangle's space.
-    struct ShapeVertex {
-        Vec2 local;
-        Vec2 uv;  // texture coordinates as stored (v = 0 the top row)
-    };
     // Canvas space to the screen for the layer being drawn.
     struct Projection {
         bool world = false;
@@ -51,28 +64,34 @@ class InterfaceDrawer {
         bool Map(const Vec3& canvas, Vec2& screen) const;
         // Screen pixels per canvas unit near a point (1 on screen canvases).
         float PixelsPerUnit(const Vec3& canvas) const;
+        friend bool operator==(const Projection&, const Projection&) = default;
     };
+    struct State;
+    struct Placed;
 
-    void CollectLayers();
     bool PrepareProjection(const Canvas& layer);
-    void DrawChildren(const Node& node, const RectPlacement* placement, Painter2D& painter,
-                      FrameStats& stats);
-    void DrawNode(const Node& node, const RectPlacement* parent, Painter2D& painter, FrameStats& stats);
-    void DrawGraphic(const Graphic& graphic, const RectPlacement& placement, Painter2D& painter);
-    const Texture* ImageShape(const Image& image, const RectPlacement& placement);
-    const Texture* TextShape(const Text& text, const RectPlacement& placement, Painter2D& painter);
+    void DrawNode(const Node& node, const RectPlacement* parent, float alpha, TriangleSink& sink,
+                  FrameStats& stats);
+    void DrawGraphic(const Graphic& graphic, const RectPlacement& placement, float alpha, TriangleSink& sink);
+    State& StateOf(const Graphic& graphic);
+    // Builds the shape again when one of its inputs changed; true if it did.
+    bool Shape(State& state, const Graphic& graphic, const RectPlacement& placement);
+    void ImageShape(State& state, const Image& image, const RectPlacement& placement);
+    void TextShape(State& state, const Text& text, const RectPlacement& placement, bool relayout);
+    void BuildVertices(State& state, const Placed& placed);
     // The shape, shifted by a local offset, in a colour.
-    void Emit(Painter2D& painter, const Texture* texture, const RectPlacement& placement, Vec2 offset,
-              Color color);
+    void Emit(State& state, const RectPlacement& placement, Vec2 offset, Color color) const;
 
     Engine& _engine;
+    CanvasRegistry& _canvases;
     PictureCache& _pictures;
     Font* _font;
+    // Names this drawer in the states it makes.
+    std::shared_ptr<const int> _token = std::make_shared<const int>(0);
     Projection _projection;
-    std::vector<const Canvas*> _layers;
-    std::vector<ShapeVertex> _shape;  // triangles
-    std::vector<Vertex2D> _out;
+    const Texture* _atlas = nullptr;  // the sink's copy of the font atlas, this frame
     std::vector<TextSpan> _spans;
+    int _rebuilt = 0;
 };
 
 }  // namespace engine

@@ -14,19 +14,14 @@
 #include "math/Types.h"
 #include "render/Font.h"
 #include "render/Texture.h"
+#include "render/TriangleSink.h"
 
 namespace engine {
 
-struct Vertex2D {
-    Vec2 position;
-    Vec2 uv;  // texture coordinates as stored: v = 0 is the texture's first (top) row
-    Color color;
-};
-
-class Painter2D {
+class Painter2D final : public TriangleSink {
   public:
     Painter2D();
-    ~Painter2D();
+    ~Painter2D() override;
     Painter2D(const Painter2D&) = delete;
     Painter2D& operator=(const Painter2D&) = delete;
 
@@ -35,8 +30,8 @@ class Painter2D {
     // Draws what was submitted since Begin and empties the batch.
     void Flush();
 
-    // A texture of null draws flat colour.
-    void Triangles(const Texture* texture, std::span<const Vertex2D> vertices);
+    // Consecutive triangles of one texture share a draw call.
+    void Triangles(const Texture* texture, std::span<const Vertex2D> vertices) override;
     // corners: lower left, upper left, upper right, lower right. uv is the
     // part of the picture shown, (0,0)-(1,1) the whole of it, v up as on screen.
     void Quad(const Texture* texture, const std::array<Vec2, 4>& corners, const Rect& uv, Color color);
@@ -52,6 +47,7 @@ class Painter2D {
 
     // The GPU copy of a font's atlas (made on first use, updated at Flush).
     const Texture& AtlasOf(Font& font);
+    const Texture* GlyphAtlas(Font& font) override { return &AtlasOf(font); }
 
     int DrawCallsOfLastFlush() const { return _lastDrawCalls; }
     int Width() const { return _width; }

@@ -28,6 +28,7 @@ namespace engine {
 class Canvas;
 class CanvasGroup;
 class Graphic;
+class Outline;
 
 // Where a rectangle sits in canvas space: its local origin (the pivot), the
 // canvas-space size of one local unit, and its own rectangle.
@@ -38,6 +39,7 @@ struct RectPlacement {
     // The rectangle in canvas space (x, y), ordered even under negative scale.
     Rect CanvasRect() const;
     Vec2 ToCanvas(Vec2 local) const { return Vec2(origin) + Vec2(scale) * local; }
+    friend bool operator==(const RectPlacement&, const RectPlacement&) = default;
 };
 
 class RectTransform final : public Component {
@@ -87,6 +89,9 @@ class RectTransform final : public Component {
     bool ScreenToLocal(Vec2 screen, Vec2& local) const;
 
     RectTransform* ParentRect() const;
+    // The node's rectangle, or null; found by exact type, cheaper than a cast
+    // for walks over the whole interface.
+    static RectTransform* Of(const Node& node);
     // The nearest canvas on this node or above it, or null.
     Canvas* GetCanvas() const;
     // Components of this node that the hit test reads without a lookup; they
@@ -94,6 +99,7 @@ class RectTransform final : public Component {
     Graphic* NodeGraphic() const { return _graphic.Get(); }
     CanvasGroup* NodeGroup() const { return _group.Get(); }
     Canvas* NodeCanvas() const { return _canvas.Get(); }
+    Outline* NodeOutline() const { return _outline.Get(); }
 
     // This rectangle's placement given its parent's.
     RectPlacement PlaceIn(const RectPlacement& parent) const;
@@ -102,6 +108,7 @@ class RectTransform final : public Component {
     friend class Graphic;
     friend class CanvasGroup;
     friend class Canvas;
+    friend class Outline;
 
     Vec2 _anchorMin{0.5f, 0.5f};
     Vec2 _anchorMax{0.5f, 0.5f};
@@ -113,6 +120,7 @@ class RectTransform final : public Component {
     Handle<Graphic> _graphic;
     Handle<CanvasGroup> _group;
     Handle<Canvas> _canvas;
+    Handle<Outline> _outline;
 };
 
 // The rectangle of a node, added if it has none.
