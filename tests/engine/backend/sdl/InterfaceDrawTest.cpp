@@ -257,6 +257,38 @@ TEST_F(InterfaceDrawTest, Outline_DrawsShiftedCopiesBehind_InItsColour) {
     EXPECT_TRUE(PixelIs(screen, 98, 98, 0, 0, 0));
 }
 
+// Graphics keep what they built: each kind of change after the first frame
+// must still reach the screen on the next one.
+TEST_F(InterfaceDrawTest, TextRectangleFillAndParentSize_ChangedAfterTheFirstFrame_ShowOnTheNext) {
+    Text& text = AddText(canvas->GetNode(), {10, 180, 300, 50}, "ab", 20, {1, 1, 0, 1});
+    Image& moved = AddImage(canvas->GetNode(), {10, 10, 40, 40}, {1, 0, 0, 1});
+    Image& filled = AddImage(canvas->GetNode(), {100, 80, 80, 40}, {0, 1, 0, 1});
+    filled.SetType(ImageType::Filled);
+    Node& panel = AddRect(canvas->GetNode(), {0, 130, 100, 30});
+    Image& stretched = AddImage(panel, {0, 0, 0, 0}, {0, 0, 1, 1});
+    stretched.GetRectTransform().SetAnchors({0, 0}, {1, 1});
+    Bitmap screen = Frame();
+    const Found before = FindColour(screen, {0, 170, 320, 70}, {1, 1, 0, 1}, 0.35f);
+    ASSERT_GT(before.count, 20);
+    ASSERT_TRUE(PixelIs(screen, 20, 20, 255, 0, 0));
+    ASSERT_TRUE(PixelIs(screen, 170, 100, 0, 255, 0));
+    ASSERT_TRUE(PixelIs(screen, 200, 145, 0, 0, 0));
+    screen = Frame();  // an idle frame between
+
+    text.SetText("abcdef");
+    moved.GetRectTransform().SetAnchoredPosition({200, 10});
+    filled.SetFillAmount(0.5f);
+    RequireRect(panel).SetSizeDelta({250, 30});
+    screen = Frame();
+    const Found after = FindColour(screen, {0, 170, 320, 70}, {1, 1, 0, 1}, 0.35f);
+    EXPECT_GT(after.right - after.left, 2 * (before.right - before.left)) << "the longer text";
+    EXPECT_TRUE(PixelIs(screen, 20, 20, 0, 0, 0)) << "the image left its old place";
+    EXPECT_TRUE(PixelIs(screen, 210, 20, 255, 0, 0));
+    EXPECT_TRUE(PixelIs(screen, 170, 100, 0, 0, 0)) << "the fill's right half is gone";
+    EXPECT_TRUE(PixelIs(screen, 110, 100, 0, 255, 0));
+    EXPECT_TRUE(PixelIs(screen, 200, 145, 0, 0, 255)) << "the child stretched with its parent";
+}
+
 TEST_F(InterfaceDrawTest, Scaler_ScalesCanvasUnitsToPixels) {
     CanvasScaler& scaler = canvas->GetNode().AddComponent<CanvasScaler>();
     scaler.SetMode(CanvasScaler::Mode::ConstantPixelSize);
