@@ -9,7 +9,6 @@
 #include <algorithm>
 #include <chrono>
 #include <functional>
-#include <string>
 #include <vector>
 
 #include "TestScene.h"
@@ -19,10 +18,7 @@
 #include "core/Scene.h"
 #include "support/AllocationCounter.h"
 #include "support/BenchFolder.h"
-#include "ui/Canvas.h"
-#include "ui/Image.h"
-#include "ui/RectTransform.h"
-#include "ui/Text.h"
+#include "support/InterfaceGrid.h"
 
 namespace {
 
@@ -91,36 +87,14 @@ void BM_Frame_TestScene(benchmark::State& state) {
 }
 BENCHMARK(BM_Frame_TestScene)->Iterations(300)->Unit(benchmark::kMillisecond);
 
-// 1,000 elements on one overlay canvas in a 40 x 25 grid: images, or texts
-// of a few characters (as money counters and labels are).
-void Elements(Scene& scene, bool texts) {
-    Node& root = scene.CreateRoot("Canvas");
-    root.AddComponent<Canvas>();
-    for (int i = 0; i < 1000; ++i) {
-        Node& node = root.AddChild("Element");
-        RectTransform& rect = RequireRect(node);
-        rect.SetAnchors({0, 0}, {0, 0});
-        rect.SetPivot({0, 0});
-        rect.SetAnchoredPosition({static_cast<float>(i % 40) * 16.0f, static_cast<float>(i / 40) * 14.0f});
-        rect.SetSizeDelta({15, 13});
-        if (texts) {
-            Text& text = node.AddComponent<Text>();
-            text.SetText(std::to_string(i));
-            text.SetFontSize(9);
-        } else {
-            node.AddComponent<Image>().SetColor({static_cast<float>(i % 7) / 7.0f, 0.5f, 0.8f, 1});
-        }
-    }
-}
-
 void BM_Frame_1000Images(benchmark::State& state) {
-    Bench bench([](Scene& scene) { Elements(scene, false); });
+    Bench bench([](Scene& scene) { bench_support::BuildInterfaceGrid(scene, false); });
     RunFrames(state, bench);
 }
 BENCHMARK(BM_Frame_1000Images)->Iterations(300)->Unit(benchmark::kMillisecond);
 
 void BM_Frame_1000Texts(benchmark::State& state) {
-    Bench bench([](Scene& scene) { Elements(scene, true); });
+    Bench bench([](Scene& scene) { bench_support::BuildInterfaceGrid(scene, true); });
     RunFrames(state, bench);
 }
 BENCHMARK(BM_Frame_1000Texts)->Iterations(300)->Unit(benchmark::kMillisecond);
