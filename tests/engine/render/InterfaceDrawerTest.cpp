@@ -16,6 +16,7 @@
 #include "render/InterfaceDrawer.h"
 #include "render/PictureCache.h"
 #include "scene3d/Camera.h"
+#include "support/CornerRect.h"
 #include "support/TestEngine.h"
 #include "ui/Canvas.h"
 #include "ui/CanvasGroup.h"
@@ -87,18 +88,10 @@ class InterfaceDrawerTest : public ::testing::Test {
     }
     // A node whose rectangle has its lower-left corner at (x, y) in its parent's.
     static Node& AddRect(Node& parent, Rect r) {
-        Node& node = parent.AddChild("Element");
-        RectTransform& rect = RequireRect(node);
-        rect.SetAnchors({0, 0}, {0, 0});
-        rect.SetPivot({0, 0});
-        rect.SetAnchoredPosition({r.x, r.y});
-        rect.SetSizeDelta({r.width, r.height});
-        return node;
+        return testing_support::AddCornerRect(parent, "Element", r);
     }
     static Image& AddImage(Node& parent, Rect r, Color color) {
-        Image& image = AddRect(parent, r).AddComponent<Image>();
-        image.SetColor(color);
-        return image;
+        return testing_support::AddCornerImage(parent, "Element", r, color);
     }
     std::vector<Vertex2D> Frame() {
         FrameStats stats;

@@ -10,6 +10,7 @@
 #include "core/Scene.h"
 #include "scene3d/Camera.h"
 #include "scene3d/Transform.h"
+#include "support/CornerRect.h"
 #include "ui/Canvas.h"
 #include "ui/CanvasGroup.h"
 #include "ui/CanvasScaler.h"
@@ -65,18 +66,10 @@ class InterfaceDrawTest : public WindowTest {
     }
     // A node whose rectangle has its lower-left corner at (x, y) in its parent's.
     static Node& AddRect(Node& parent, Rect r) {
-        Node& node = parent.AddChild("Element");
-        RectTransform& rect = RequireRect(node);
-        rect.SetAnchors({0, 0}, {0, 0});
-        rect.SetPivot({0, 0});
-        rect.SetAnchoredPosition({r.x, r.y});
-        rect.SetSizeDelta({r.width, r.height});
-        return node;
+        return testing_support::AddCornerRect(parent, "Element", r);
     }
     static Image& AddImage(Node& parent, Rect r, Color color) {
-        Image& image = AddRect(parent, r).AddComponent<Image>();
-        image.SetColor(color);
-        return image;
+        return testing_support::AddCornerImage(parent, "Element", r, color);
     }
     static Text& AddText(Node& parent, Rect r, std::string content, int size, Color color = Color::White()) {
         Text& text = AddRect(parent, r).AddComponent<Text>();
