@@ -49,11 +49,6 @@ Font::Font(std::unique_ptr<Face> face)
 
 Font::~Font() = default;
 
-Vec2 Font::SolidUv() {
-    const float centre = (static_cast<float>(SolidCorner) + static_cast<float>(SolidSide) * 0.5f) / AtlasSize;
-    return {centre, centre};
-}
-
 int Font::ClampSize(float size) {
     if (!(size >= MinSize)) {  // also NaN
         return MinSize;
@@ -79,14 +74,9 @@ float Font::Kerning(uint32_t first, uint32_t second, int size) const {
 void Font::ClearAtlas() {
     std::fill(_atlas.begin(), _atlas.end(), 0);
     _glyphs.clear();
-    // The solid block first, in the corner shelf, with a pixel of gap as glyphs have.
-    for (int y = SolidCorner; y < SolidCorner + SolidSide; ++y) {
-        std::fill_n(_atlas.begin() + static_cast<std::ptrdiff_t>(y) * AtlasSize + SolidCorner, SolidSide,
-                    255);
-    }
-    _shelfX = SolidCorner + SolidSide + 1;
+    _shelfX = 1;
     _shelfY = 1;
-    _shelfHeight = SolidSide;
+    _shelfHeight = 0;
     _dirty = {0, 0, AtlasSize, AtlasSize};
     ++_generation;
 }

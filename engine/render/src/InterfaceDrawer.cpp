@@ -218,8 +218,7 @@ void InterfaceDrawer::DrawGraphic(const Graphic& graphic, const RectPlacement& p
         BuildVertices(state, placed);
         ++_rebuilt;
     }
-    // Texts and flat images both draw from the font atlas, so runs of them share a draw call.
-    sink.Triangles(state.picture != nullptr ? state.picture : _atlas, state.vertices);
+    sink.Triangles(state.kind == State::Kind::Text ? _atlas : state.picture, state.vertices);
 }
 
 bool InterfaceDrawer::Shape(State& state, const Graphic& graphic, const RectPlacement& placement) {
@@ -300,11 +299,9 @@ void InterfaceDrawer::ImageShape(State& state, const Image& image, const RectPla
     if (whole.width == 0 || whole.height == 0 || state.pictureMissing) {
         return;  // a missing picture draws nothing (logged by the cache)
     }
-    // Flat colour reads the atlas's solid block (white has it everywhere too).
-    const bool flat = state.picture == nullptr;
     auto vertex = [&](Vec2 local) {
         const Vec2 fraction = (local - Vec2(whole.xMin(), whole.yMin())) / whole.Size();
-        return ShapeVertex{local, flat ? Font::SolidUv() : Vec2{fraction.x, 1.0f - fraction.y}};
+        return ShapeVertex{local, {fraction.x, 1.0f - fraction.y}};
     };
     const bool radial = image.Type() == ImageType::Filled && image.GetFillMethod() == FillMethod::Radial360;
     if (!radial) {

@@ -1,8 +1,6 @@
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <fstream>
-#include <utility>
 
 #include "core/Log.h"
 #include "render/Font.h"
@@ -82,31 +80,6 @@ TEST_F(FontTest, AFullAtlas_StartsAgain_WithANewGeneration) {
     EXPECT_EQ(dirty.width, Font::AtlasSize);
     const Glyph& fresh = font->GlyphFor(U'Q', 40);
     EXPECT_GT(fresh.width, 0);
-}
-
-// Flat colour is drawn from the solid block: filtering at its uv reads four
-// pixels, which must all be fully covered, whatever glyphs came and went.
-TEST_F(FontTest, SolidBlock_StaysFullyCovered_ThroughAFullAtlasAndItsClearing) {
-    auto covered = [&] {
-        const Vec2 texel = Font::SolidUv() * static_cast<float>(Font::AtlasSize) - 0.5f;
-        const int x = static_cast<int>(std::floor(texel.x));
-        const int y = static_cast<int>(std::floor(texel.y));
-        const auto& pixels = font->AtlasPixels();
-        for (const auto& [dx, dy] : {std::pair{0, 0}, {1, 0}, {0, 1}, {1, 1}}) {
-            if (pixels[static_cast<size_t>(y + dy) * Font::AtlasSize + static_cast<size_t>(x + dx)] != 255) {
-                return false;
-            }
-        }
-        return true;
-    };
-    EXPECT_TRUE(covered());
-    const uint64_t first = font->Generation();
-    for (char32_t c = U'A'; font->Generation() == first && c < U'A' + 4000; ++c) {
-        font->GlyphFor(c, 120);
-        ASSERT_TRUE(covered()) << "a glyph was placed over the block";
-    }
-    ASSERT_GT(font->Generation(), first);
-    EXPECT_TRUE(covered()) << "the block is made again after a clear";
 }
 
 TEST_F(FontTest, Layout_AlignsLinesInTheBox) {

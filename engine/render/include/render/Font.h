@@ -61,10 +61,6 @@ class Font {
     uint64_t Generation() const { return _generation; }
 
     const std::vector<uint8_t>& AtlasPixels() const { return _atlas; }
-    // The atlas keeps a small block of full coverage, so flat colour can be
-    // drawn from the atlas too, in the same draw call as text: the texture
-    // coordinates of its centre, where filtering reads only covered pixels.
-    static Vec2 SolidUv();
     // The atlas part changed since the previous call (all of it after a clear).
     AtlasRegion TakeDirty();
 
@@ -72,9 +68,6 @@ class Font {
 
   private:
     struct Face;
-    static constexpr int SolidCorner = 1;  // the block's top-left pixel, on both axes
-    static constexpr int SolidSide = 3;
-
     explicit Font(std::unique_ptr<Face> face);
     bool Place(int width, int height, int& x, int& y);
     void ClearAtlas();

@@ -12,9 +12,6 @@
 // origin: 0 bottom, 1 right, 2 top, 3 left). Texts: wrapped in their
 // rectangle, "<size=N>" runs at their sizes. An Outline on the node draws
 // four shifted copies first. Canvas groups fade everything below them.
-// Texts and images without a picture both draw from the font atlas (flat
-// colour from its solid block), so the painter puts a run of them, in
-// whatever mix, into one draw call; a picture starts a call of its own.
 //
 // What is built for a graphic stays in its draw state: a shape (an image's
 // quad or fill, a text's layout and glyph quads), built again when the
