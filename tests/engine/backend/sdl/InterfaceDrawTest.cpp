@@ -280,6 +280,7 @@ TEST_F(InterfaceDrawTest, TextRectangleFillAndParentSize_ChangedAfterTheFirstFra
     EXPECT_TRUE(PixelIs(screen, 170, 100, 0, 0, 0)) << "the fill's right half is gone";
     EXPECT_TRUE(PixelIs(screen, 110, 100, 0, 255, 0));
     EXPECT_TRUE(PixelIs(screen, 200, 145, 0, 0, 255)) << "the child stretched with its parent";
+    EXPECT_EQ(window->GetRenderer().LastFrame().drawCalls, 2) << "the text's, then the three images' in one";
 }
 
 TEST_F(InterfaceDrawTest, Scaler_ScalesCanvasUnitsToPixels) {
