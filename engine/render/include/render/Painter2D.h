@@ -2,7 +2,8 @@
 // Painter2D: batched flat drawing in screen pixels (origin at the lower left,
 // y up) with alpha blending, for the interface and overlays. Triangles are
 // kept in submission order and drawn at Flush() in as few calls as the
-// texture changes allow. Needs a current GL context.
+// texture changes allow; a quad given as two triangles on a shared edge goes
+// to the GPU as four indexed corners. Needs a current GL context.
 
 #include <array>
 #include <memory>
@@ -56,7 +57,7 @@ class Painter2D final : public TriangleSink {
   private:
     struct Batch {
         const Texture* texture;
-        size_t first;
+        size_t first;  // indices
         size_t count;
     };
     struct Gpu;
@@ -65,6 +66,7 @@ class Painter2D final : public TriangleSink {
     std::unique_ptr<Texture> _white;
     std::unordered_map<Font*, std::unique_ptr<Texture>> _atlases;
     std::vector<Vertex2D> _vertices;
+    std::vector<uint32_t> _indices;
     std::vector<Batch> _batches;
     int _width = 0;
     int _height = 0;
