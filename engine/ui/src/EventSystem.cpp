@@ -5,7 +5,7 @@
 #include <typeinfo>
 
 #include "core/Node.h"
-#include "input/Input.h"
+#include "rawinput/Input.h"
 #include "ui/Canvas.h"
 #include "ui/CanvasGroup.h"
 #include "ui/Graphic.h"
