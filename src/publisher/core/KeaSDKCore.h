@@ -19,9 +19,9 @@
 #include "core/Component.h"
 #include "core/Engine.h"
 #include "core/Handle.h"
-#include "publisher/consent/UserConsentFeature.h"
 #include "publisher/core/AdFormat.h"
 #include "publisher/core/IBundlePublicCallback.h"
+#include "publisher/core/IConsentFeature.h"
 #include "publisher/core/IDHolders.h"
 #include "publisher/core/KeLog.h"
 #include "publisher/core/ModuleInterpreter.h"
@@ -37,6 +37,8 @@ struct KeaSDKCoreSettings {
     KeLogLevel logLevel = KeLogLevel::INFOS;
     bool forceGrantConsent = true;  // handed to the consent feature
     LawBehaviour forcedLaw = LawBehaviour::DEFAULT;
+    // Adds the tracking and consent features; without it the core has none.
+    ConsentFeaturesFactory addConsentFeatures;
     // The module types to make, in order (the bundle's table: analytics, ads
     // mediation, acquisition).
     ModuleTypes moduleTypes;
@@ -74,8 +76,7 @@ class KeaSDKCore final : public engine::Component {
     const KeaSDKCoreSettings& Settings() const { return _settings; }
     InternalIDHolder* IDHolder() const { return _settings.iDHolder.Get(); }
     ModuleInterpreter* Interpreter() const { return _moduleInterpreter.get(); }
-    UserConsentFeature* ConsentFeature() const { return _userConsentFeature.Get(); }
-    IDFATrackerFeature* TrackingFeature() const { return _idfaTrackingFeature.Get(); }
+    IConsentFeature* ConsentFeature() const { return _userConsentFeature.Get(); }
     // Every module made, in table order; the consent list; the optional modules by identifier.
     const std::vector<engine::Handle<ModuleTemplate>>& Modules() const { return _modules; }
     const std::vector<engine::Handle<ModuleWithConsent>>& ConsentModules() const { return _consentModules; }
@@ -93,8 +94,7 @@ class KeaSDKCore final : public engine::Component {
 
     KeaSDKCoreSettings _settings;
     std::shared_ptr<ModuleInterpreter> _moduleInterpreter;
-    engine::Handle<UserConsentFeature> _userConsentFeature;
-    engine::Handle<IDFATrackerFeature> _idfaTrackingFeature;
+    engine::Handle<IConsentFeature> _userConsentFeature;
     std::vector<engine::Handle<ModuleTemplate>> _modules;
     std::vector<engine::Handle<ModuleWithConsent>> _consentModules;
     std::map<std::string, engine::Handle<ModuleTemplate>> _optionalModules;

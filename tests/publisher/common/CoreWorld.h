@@ -1,13 +1,15 @@
 #pragma once
 // CoreWorld: a headless engine with a resource folder holding a KeIDHolder
 // asset, and a scene 0 with an identifier store ("IDs") and a KeaSDKCore
-// ("KeaSDK") made from the given module table.
+// ("KeaSDK") made from the given module table, with the consent features
+// unless the settings bring their own.
 
 #include <memory>
 
 #include "IDAsset.h"
 #include "core/Node.h"
 #include "core/Scene.h"
+#include "publisher/consent/ConsentFeatures.h"
 #include "publisher/core/IDHolders.h"
 #include "publisher/core/KeaSDKCore.h"
 #include "support/TempFolder.h"
@@ -31,6 +33,9 @@ struct CoreWorld {
             ids = &scene.CreateRoot("IDs").AddComponent<KeaSDK::IDHolderManager>();
             settings.iDHolder = ids;
             settings.moduleTypes = std::move(modules);
+            if (!settings.addConsentFeatures) {
+                settings.addConsentFeatures = KeaSDK::AddConsentFeatures;
+            }
             core = &scene.CreateRoot("KeaSDK").AddComponent<KeaSDK::KeaSDKCore>(std::move(settings));
         });
     }
