@@ -3,8 +3,9 @@
 // node of the App Context scene. When created it becomes the engine's one
 // core (a second core destroys its own node), keeps its node across scenes,
 // makes one module per registered module type on child nodes, hands the main
-// modules to a ModuleInterpreter, and adds the tracking and consent features,
-// which then tell every module whether it may run.
+// modules to a ModuleInterpreter, and adds the tracking and consent features
+// (through the settings' addConsentFeatures), which then tell every module
+// whether it may run.
 //
 // The game reaches it only through the game-facing service. Calls that need
 // the interpreter or the consent feature log an error when there is none
