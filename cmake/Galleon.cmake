@@ -16,11 +16,19 @@ if(GALLEON_SANITIZE)
 endif()
 
 # galleon_library(NAME <name> DEPS <targets...>)
-# A library made of every .cpp under ./src with its public headers in ./include.
+# A library made of every .cpp under ./src with its public headers in ./include,
+# in a folder (its include prefix) that no other library answers to.
 function(galleon_library)
   cmake_parse_arguments(ARG "" "NAME" "DEPS;PRIVATE_DEPS" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/src/*.cpp)
   _galleon_record_library(${ARG_NAME} ${ARG_DEPS} ${ARG_PRIVATE_DEPS})
+  file(GLOB tops LIST_DIRECTORIES true ${CMAKE_CURRENT_SOURCE_DIR}/include/*)
+  foreach(top ${tops})
+    if(IS_DIRECTORY ${top})
+      _galleon_include_prefix(${CMAKE_CURRENT_SOURCE_DIR}/include ${top} prefix)
+      _galleon_claim_prefix(${ARG_NAME} ${prefix})
+    endif()
+  endforeach()
   if(sources)
     add_library(${ARG_NAME} STATIC ${sources})
     target_include_directories(${ARG_NAME} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR}/include
@@ -100,6 +108,28 @@ function(_galleon_link_own_files folder mirror)
   endforeach()
 endfunction()
 
+# The include prefix of a folder below root: a folder that holds only one
+# folder passes it down ("backend/sdl").
+function(_galleon_include_prefix root folder out)
+  file(GLOB entries LIST_DIRECTORIES true ${folder}/*)
+  list(LENGTH entries count)
+  if(count EQUAL 1 AND IS_DIRECTORY "${entries}")
+    _galleon_include_prefix(${root} ${entries} prefix)
+  else()
+    file(RELATIVE_PATH prefix ${root} ${folder})
+  endif()
+  set(${out} ${prefix} PARENT_SCOPE)
+endfunction()
+
+# Two libraries may not answer to the same include prefix.
+function(_galleon_claim_prefix library prefix)
+  get_property(owner GLOBAL PROPERTY GALLEON_PREFIX_${prefix})
+  if(owner AND NOT owner STREQUAL library)
+    message(FATAL_ERROR "Include prefix \"${prefix}/\" names two libraries: ${owner} and ${library}")
+  endif()
+  set_property(GLOBAL PROPERTY GALLEON_PREFIX_${prefix} ${library})
+endfunction()
+
 # Libraries and what each links, for the cycle check at the end of the configure.
 function(_galleon_record_library name)
   set_property(GLOBAL APPEND PROPERTY GALLEON_LIBRARIES ${name})
@@ -158,6 +188,7 @@ function(galleon_src_library)
   set(root ${PROJECT_BINARY_DIR}/include_roots/${ARG_NAME})
   file(REMOVE_RECURSE ${root})
   _galleon_link_own_files(${CMAKE_CURRENT_SOURCE_DIR} ${root}/${prefix})
+  _galleon_claim_prefix(${ARG_NAME} ${prefix})
   _galleon_record_library(${ARG_NAME} ${ARG_DEPS} ${ARG_PRIVATE_DEPS})
   if(sources)
     add_library(${ARG_NAME} STATIC ${sources})
