@@ -12,6 +12,8 @@
 #include "framework/contexts/GameBindings.h"
 #include "framework/contexts/GameContext.h"
 #include "game/model/GameContextBindings.h"
+#include "game/ui/InterfaceBindings.h"
+#include "game/world/WorldBindings.h"
 #include "inject/Context.h"
 #include "inject/ContextRegistry.h"
 #include "ui/EventSystem.h"
@@ -41,8 +43,11 @@ void InstallGame(engine::Engine& engine) {
         scenes.push_back(Placeholder(i));
     }
     engine.Scenes().SetBuildList(std::move(scenes));
-    engine.Extension<Core::Contexts::GameContextSetup>().Install(
-        std::make_shared<Game::GameContextBindings>());
+    // The game's bindings from the bottom up: the economy, the world, the interface.
+    auto& game = engine.Extension<Core::Contexts::GameContextSetup>();
+    game.Install(std::make_shared<Game::GameContextBindings>());
+    game.Install(std::make_shared<Game::WorldBindings>());
+    game.Install(std::make_shared<Game::UI::InterfaceBindings>());
     engine.Extension<engine::MaterialKinds>().Install(GameMaterialKinds());
     // Pointer events reach the interface from the first frame on.
     engine.Extension<engine::EventSystem>();

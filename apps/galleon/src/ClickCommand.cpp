@@ -3,7 +3,7 @@
 #include "core/Engine.h"
 #include "core/Node.h"
 #include "core/Scene.h"
-#include "input/Input.h"
+#include "rawinput/Input.h"
 #include "ui/RectTransform.h"
 
 namespace galleon {

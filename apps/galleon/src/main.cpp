@@ -29,6 +29,7 @@
 #include "inject/ContextRegistry.h"
 #include "input/driver/PointerGestures.h"
 #include "publisher/consent/ConsentState.h"
+#include "publisher/consent/UserConsentFeature.h"
 #include "publisher/core/KeaSDKCore.h"
 #include "publisher/core/PublisherState.h"
 #include "sdk_standins/BindSdkStandIns.h"
@@ -193,7 +194,8 @@ int main(int argc, char** argv) {
         driver.AddStateSection([&engine](nlohmann::json& state) {
             state["publisher"] = KeaSDK::PublisherState(engine);
             KeaSDK::KeaSDKCore* core = KeaSDK::KeaSDKCore::Instance(engine);
-            state["consent"] = KeaSDK::ConsentStateJson(core != nullptr ? core->ConsentFeature() : nullptr);
+            state["consent"] = KeaSDK::ConsentStateJson(
+                core != nullptr ? core->GetNode().GetComponent<KeaSDK::UserConsentFeature>() : nullptr);
             AddGameState(engine, state);
             state["windows"] = WindowsPackage::DescribeWindowsState(engine);
         });

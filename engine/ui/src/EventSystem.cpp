@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "core/Node.h"
-#include "input/Input.h"
+#include "rawinput/Input.h"
 #include "ui/Canvas.h"
 #include "ui/CanvasGroup.h"
 #include "ui/CanvasRegistry.h"

@@ -3,6 +3,7 @@
 #include "publisher/acquisition/AcquisitionModule.h"
 #include "publisher/ads/AdsMediationModule.h"
 #include "publisher/analytics/AnalyticsModule.h"
+#include "publisher/consent/ConsentFeatures.h"
 
 namespace KeaSDK {
 
@@ -18,6 +19,9 @@ KeaSDKCore& AddKeaSDKBundle(engine::Node& node, KeaSDKCoreSettings settings) {
     }
     if (settings.moduleTypes.empty()) {
         settings.moduleTypes = BundleModuleTypes();
+    }
+    if (!settings.addConsentFeatures) {
+        settings.addConsentFeatures = AddConsentFeatures;
     }
     return node.AddComponent<KeaSDKCore>(std::move(settings));
 }

@@ -10,7 +10,7 @@
 
 #include "core/Node.h"
 #include "core/Scene.h"
-#include "input/Input.h"
+#include "rawinput/Input.h"
 #include "support/CornerRect.h"
 #include "support/TestEngine.h"
 #include "ui/Canvas.h"

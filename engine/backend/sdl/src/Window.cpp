@@ -13,7 +13,7 @@
 #include "EventTranslator.h"
 #include "core/Engine.h"
 #include "core/Log.h"
-#include "input/Input.h"
+#include "rawinput/Input.h"
 #include "scene3d/Screen.h"
 
 #if defined(__SANITIZE_ADDRESS__)

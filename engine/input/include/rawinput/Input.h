@@ -25,8 +25,8 @@
 
 #include "core/Engine.h"
 #include "core/Event.h"
-#include "input/Key.h"
 #include "math/Types.h"
+#include "rawinput/Key.h"
 
 namespace engine {
 
