@@ -23,6 +23,7 @@
 #include "game/world/WorldSignals.h"
 #include "inject/Context.h"
 #include "inject/ContextRegistry.h"
+#include "sdk_standins/BindSdkStandIns.h"
 #include "support/TestEngine.h"
 
 namespace {
@@ -48,7 +49,10 @@ class RecordingPart final : public Core::Contexts::IGameContextBindings {
 struct GameBindingsTest : ::testing::Test {
     testing_support::TestEngine engine{std::filesystem::path(GALLEON_ASSETS_DIR) / "Resources"};
 
-    void SetUp() override { content::InstallGame(*engine); }
+    void SetUp() override {
+        engine::BindSdkStandIns(*engine);
+        content::InstallGame(*engine);
+    }
 
     void WalkToTheGameScene() {
         engine->Scenes().LoadNow(0);
