@@ -21,7 +21,8 @@ TEST(LifetimeTest, GuardedCallbacksRunWhileTheTokenLives_AndNeverAfter) {
             lastArgument = value;
         });
         const LifetimeWatch watch = token->Watch();
-        const LifetimeWatch copy = watch;
+        LifetimeWatch copy;
+        copy = watch;  // a copy watches the same token
 
         callback(7);
         EXPECT_EQ(calls, 1);
