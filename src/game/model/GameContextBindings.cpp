@@ -32,9 +32,4 @@ void GameContextBindings::BindStartCommands(engine::inject::CommandBinding& star
     start.To<InitializeGameDataCommand>().To<InitializeBalanceCommand>();
 }
 
-// The economy has no commands or mediators of its own; the world and the
-// interface bind theirs here.
-void GameContextBindings::BindCommandsAndMediators(engine::inject::CommandBinder&,
-                                                   engine::inject::MediationBinder&) {}
-
 }  // namespace Game

@@ -11,8 +11,6 @@ class GameContextBindings : public Core::Contexts::IGameContextBindings {
   public:
     void BindInjections(engine::inject::InjectionBinder& injection) override;
     void BindStartCommands(engine::inject::CommandBinding& start) override;
-    void BindCommandsAndMediators(engine::inject::CommandBinder& commands,
-                                  engine::inject::MediationBinder& mediation) override;
 };
 
 }  // namespace Game
