@@ -11,6 +11,7 @@
 #include "framework/contexts/GameBindings.h"
 #include "framework/contexts/GameContext.h"
 #include "game/model/GameContextBindings.h"
+#include "game/world/WorldBindings.h"
 #include "inject/Context.h"
 #include "inject/ContextRegistry.h"
 #include "ui/EventSystem.h"
@@ -40,8 +41,10 @@ void InstallGame(engine::Engine& engine) {
         scenes.push_back(Placeholder(i));
     }
     engine.Scenes().SetBuildList(std::move(scenes));
-    engine.Extension<Core::Contexts::GameContextSetup>().Install(
-        std::make_shared<Game::GameContextBindings>());
+    // The game's bindings from the bottom up: the economy, then the world.
+    auto& game = engine.Extension<Core::Contexts::GameContextSetup>();
+    game.Install(std::make_shared<Game::GameContextBindings>());
+    game.Install(std::make_shared<Game::WorldBindings>());
     // Pointer events reach the interface from the first frame on.
     engine.Extension<engine::EventSystem>();
 }
