@@ -55,11 +55,11 @@ void BuildGameScene(engine::Scene& scene) {
                                             .pitch = 24,
                                             .fieldOfView = 54,
                                             .sizeX = 44,
-                                            .sizeZ = 120,
-                                            .followDistance = 36,
+                                            .sizeZ = 150,
+                                            .followDistance = 44,
                                             .minZoom = 10,
-                                            .defaultZoom = 36,
-                                            .maxZoom = 46});
+                                            .defaultZoom = 44,
+                                            .maxZoom = 54});
 }
 
 }  // namespace content

@@ -30,6 +30,8 @@ Looks Looks::Make() {
     looks.sea->SetFloat("_Frequency", 0.45f);
     looks.sea->SetFloat("_Amplitude", 0.22f);
     looks.sky = engine::Material::Make("Sky");
+    looks.plot = engine::Material::Make("Plot");
+    looks.plot->SetColor("_Color", {0.42f, 0.27f, 0.16f, 1});
     return looks;
 }
 

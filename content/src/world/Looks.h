@@ -16,6 +16,8 @@ struct Looks {
     std::shared_ptr<engine::Material> model;
     std::shared_ptr<engine::Material> sea;
     std::shared_ptr<engine::Material> sky;
+    // The planks that mark where a room will stand.
+    std::shared_ptr<engine::Material> plot;
 
     static Looks Make();
 };

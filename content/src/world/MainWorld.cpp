@@ -44,7 +44,7 @@ void BuildMainWorld(engine::Node& gameRoot) {
             .Shows(models.Mesh(island.model), looks.model);
     }
     // A little towards the camera: the masts rise above the ship's middle.
-    BuildShip(world.Add("Ship").At({0, 0, -6}).Turned({0, ShipYaw, 0}), looks);
+    BuildShip(world.Add("Ship").At({1.5f, 0, -8}).Turned({0, ShipYaw, 0}), looks);
 }
 
 }  // namespace content::world

@@ -37,9 +37,10 @@ void BuildShip(Place ship, const Looks& looks) {
 
     for (const Form& form : Forms) {
         const std::string model = std::string("Models/Ships/") + form.ship;
-        // Each form and its rooms stand with the middle of the hull on the ship's place.
-        const engine::Bounds bounds = models.Mesh(model)->ComputeBounds();
-        const engine::Vec3 middle(-bounds.center.x, 0, -bounds.center.z);
+        // Each form and its rooms stand with the middle of the hull, bow to
+        // stern, on the ship's place.
+        const engine::Vec3 bow = models.Marker(model, "Bow"), stern = models.Marker(model, "Stern");
+        const engine::Vec3 middle(-(bow.x + stern.x) / 2, 0, -(bow.z + stern.z) / 2);
         Place hull = forms.Add(form.ship).At(middle).Shows(models.Mesh(model), looks.model);
         for (int i = 1; i <= form.crew; ++i) {
             const std::string marker = "Crew." + std::to_string(i);

@@ -8,6 +8,7 @@
 #include "core/Log.h"
 #include "game/world/UpgradableEnvParentView.h"
 #include "game/world/UpgradableView.h"
+#include "scene3d/Transform.h"
 #include "world/Clips.h"
 #include "world/MainWorld.h"
 #include "world/Models.h"
@@ -66,6 +67,11 @@ void AddUpgradable(Place object, const Room& room, const Looks& looks) {
     auto& view = object.With<Game::UpgradableView>();
     view.upgradableScriptable = room.definition;
 
+    // Dark planks where the room will stand, under it once it does.
+    object.Add("Plot")
+        .At(foot + engine::Vec3(0, 0.02f, 0))
+        .Scaled({half.x * 2.05f, 0.04f, half.z * 2.05f})
+        .Shows(engine::Mesh::Primitive(engine::MeshKind::Cube), looks.plot);
     view.unlockableEnv.emplace_back(object.Add("Room").Shows(mesh, looks.model).Node());
 
     // Faces the camera whatever the ship's heading.
@@ -84,13 +90,16 @@ void AddUpgradable(Place object, const Room& room, const Looks& looks) {
     view.focusPoint = object.Add("Focus").At(models.Marker(room.model, "Focus")).Node();
     view.zoomDistance = RoomZoom;
 
+    // Decorations stay on deck: a room at the rail keeps them on its inner side.
+    const float side = engine::Transform::Ensure(object.Node()).LocalPosition().z;
+    auto inward = [side](float z) { return side < -0.2f ? std::abs(z) : side > 0.2f ? -std::abs(z) : z; };
     const int maxLevel = std::max(room.definition->MaxLevel, 1);
     for (size_t i = 0; i < Slots.size(); ++i) {
         const Slot& slot = Slots[i];
         const char* model = slot.models[static_cast<size_t>(room.variant) % slot.models.size()];
         Place decoration =
             object.Add("Decor." + std::to_string(i + 1))
-                .At(foot + engine::Vec3(slot.x * half.x, 0, slot.z * half.z))
+                .At(foot + engine::Vec3(slot.x * half.x, 0, inward(slot.z) * half.z))
                 .Turned({0, static_cast<float>(room.variant * 37 + static_cast<int>(i) * 71), 0})
                 .Scaled(slot.scale)
                 .Hidden();

@@ -2,6 +2,7 @@
 // One upgradable room of the ship as the player sees it:
 //
 //   <Type>       UpgradableView, a box collider around the room
+//     Plot       dark planks marking the room's place
 //     Room       the room's model, shown once bought
 //     Lock       the lock, floating above while not bought
 //     Selection  the gold ring around the room's foot, pulsing while selected
