@@ -89,7 +89,7 @@ class UpgradableMediator : public engine::inject::Mediator, public Core::Camera:
     bool _clickable = false;
     std::shared_ptr<UpgradableModel> _model;
     engine::Connections _links;
-    // Outlived by nothing that calls back: the camera's zoom may begin after this mediator is gone.
+    // The camera's zoom may begin after this mediator is gone: its callback checks this first.
     std::shared_ptr<char> _alive = std::make_shared<char>(0);
 };
 

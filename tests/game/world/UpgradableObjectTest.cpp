@@ -22,7 +22,8 @@ struct UpgradableObjectTest : WorldFixture {
     void BootTwo(int aLevel, int bLevel, const std::vector<int>& aDecorations = {}) {
         Write({.path = "First/A", .type = "CaptainsCabin", .currentLevel = aLevel});
         Write({.path = "First/B", .type = "CrewCabin", .currentLevel = bLevel});
-        Boot([&](engine::Node& world) {
+        // Kept by copy: a test may load the game scene again.
+        Boot([this, aDecorations](engine::Node& world) {
             aDefinition = Load("First/A");
             bDefinition = Load("First/B");
             a = &AddObject(world, "A", aDefinition, {-4, 0, 0}, aDecorations);
@@ -161,6 +162,19 @@ TEST_P(FocusTest, SelectsAndAsksForThePanelWhenTheZoomBegins_SignalUnselectsOthe
     EXPECT_NEAR(pivot.x, target.x, 0.05f);
     EXPECT_NEAR(pivot.z, target.z, 0.05f);
     EXPECT_NEAR(Get<Core::Camera::IdleCameraModel>()->CurrentZoom, 25, 0.05f);
+}
+
+// The camera outlives an object that goes while the camera flies to it.
+TEST_F(UpgradableObjectTest, ObjectDestroyedDuringItsFocus_IsNeverCalledWhenTheZoomBegins) {
+    BootTwo(1, 0);
+    int requests = 0;
+    engine::Connection counted =
+        Get<WindowsPackage::OpenWindowSignal>()->AddListener([&](auto) { ++requests; });
+    Get<Game::FocusAtUpgradableSignal>()->Dispatch(aDefinition->Key());
+    a->Destroy();
+    Seconds(1);
+    EXPECT_EQ(requests, 0);
+    EXPECT_FALSE(Active(*b, "Selection"));
 }
 
 TEST_F(UpgradableObjectTest, Disabled_HidesDecorationsAboveLevelZero_AndForgetsThem) {
