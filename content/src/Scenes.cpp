@@ -52,7 +52,7 @@ void BuildGameScene(engine::Scene& scene) {
     // Perspective, so the camera's field of view can be tweened; the bounds
     // let the view reach every room of the largest form and no further.
     Core::Camera::BuildIdleCameraRig(root, {.perspective = true,
-                                            .pitch = 24,
+                                            .pitch = content::world::CameraPitch,
                                             .fieldOfView = 54,
                                             .sizeX = 44,
                                             .sizeZ = 150,

@@ -12,6 +12,10 @@ namespace content::world {
 // upright, its doors towards the camera.
 inline constexpr float ShipYaw = -58;
 
+// The idle camera's tilt, degrees down from the horizon: low enough for a
+// strip of sky above the islands.
+inline constexpr float CameraPitch = 24;
+
 // Builds "World" under the game root (whose context mediates its objects).
 void BuildMainWorld(engine::Node& gameRoot);
 

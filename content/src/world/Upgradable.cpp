@@ -87,7 +87,14 @@ void AddUpgradable(Place object, const Room& room, const Looks& looks) {
     selection.Add(AnimatedChild).Shows(models.Mesh("Models/Markers/SelectionRing"), looks.model);
     view.selectionSprite = selection.Node();
 
-    view.focusPoint = object.Add("Focus").At(models.Marker(room.model, "Focus")).Node();
+    // The camera's pivot keeps to the water: the focus is the point of the
+    // water that the camera sees behind the room's own focus marker, so the
+    // room comes to the middle of the screen.
+    Place focus = object.Add("Focus").At(models.Marker(room.model, "Focus"));
+    engine::Transform& focusAt = engine::Transform::Ensure(focus.Node());
+    const engine::Vec3 marker = focusAt.Position();
+    focusAt.SetPosition({marker.x, 0, marker.z + marker.y / std::tan(glm::radians(CameraPitch))});
+    view.focusPoint = focus.Node();
     view.zoomDistance = RoomZoom;
 
     // Decorations stay on deck: a room at the rail keeps them on its inner side.
