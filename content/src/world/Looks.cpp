@@ -19,6 +19,18 @@ constexpr engine::Color DeepSea{0.10f, 0.42f, 0.62f, 1};
 constexpr engine::Color Haze{0.98f, 0.90f, 0.78f, 1};
 constexpr engine::Color Sky{0.45f, 0.74f, 0.95f, 1};
 constexpr engine::Color Zenith{0.22f, 0.50f, 0.86f, 1};
+
+// Triangles between rings of points, ring after ring, each ring closed.
+void JoinRings(engine::Mesh& mesh, uint32_t rings, uint32_t segments) {
+    for (uint32_t ring = 0; ring < rings; ++ring) {
+        for (uint32_t segment = 0; segment < segments; ++segment) {
+            const uint32_t next = (segment + 1) % segments;
+            const uint32_t a = ring * segments + segment, b = ring * segments + next;
+            const uint32_t c = (ring + 1) * segments + segment, d = (ring + 1) * segments + next;
+            mesh.indices.insert(mesh.indices.end(), {a, b, c, b, d, c});
+        }
+    }
+}
 }  // namespace
 
 Looks Looks::Make() {
@@ -56,15 +68,8 @@ std::shared_ptr<const engine::Mesh> SeaMesh(float radius) {
             mesh->colors.push_back({colour.r * patch, colour.g * patch, colour.b * patch, 1});
         }
     }
-    for (uint32_t ring = 0; ring < Rings; ++ring) {
-        for (uint32_t segment = 0; segment < Segments; ++segment) {
-            const uint32_t next = (segment + 1) % Segments;
-            const uint32_t a = ring * Segments + segment, b = ring * Segments + next;
-            const uint32_t c = (ring + 1) * Segments + segment, d = (ring + 1) * Segments + next;
-            // Clockwise seen from above.
-            mesh->indices.insert(mesh->indices.end(), {a, b, c, b, d, c});
-        }
-    }
+    // Clockwise seen from above.
+    JoinRings(*mesh, Rings, Segments);
     return mesh;
 }
 
@@ -88,15 +93,8 @@ std::shared_ptr<const engine::Mesh> SkyDome(float radius) {
             mesh->colors.push_back(colour);
         }
     }
-    for (uint32_t ring = 0; ring < Rings; ++ring) {
-        for (uint32_t segment = 0; segment < Segments; ++segment) {
-            const uint32_t next = (segment + 1) % Segments;
-            const uint32_t a = ring * Segments + segment, b = ring * Segments + next;
-            const uint32_t c = (ring + 1) * Segments + segment, d = (ring + 1) * Segments + next;
-            // Seen from inside: clockwise as the sea's is seen from above.
-            mesh->indices.insert(mesh->indices.end(), {a, b, c, b, d, c});
-        }
-    }
+    // Seen from inside: clockwise as the sea's is seen from above.
+    JoinRings(*mesh, Rings, Segments);
     return mesh;
 }
 
