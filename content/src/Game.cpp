@@ -11,8 +11,10 @@
 #include "framework/contexts/GameBindings.h"
 #include "framework/contexts/GameContext.h"
 #include "game/model/GameContextBindings.h"
+#include "game/ui/UIBindings.h"
 #include "inject/Context.h"
 #include "inject/ContextRegistry.h"
+#include "interface/GameWindows.h"
 #include "ui/EventSystem.h"
 
 namespace content {
@@ -40,8 +42,11 @@ void InstallGame(engine::Engine& engine) {
         scenes.push_back(Placeholder(i));
     }
     engine.Scenes().SetBuildList(std::move(scenes));
-    engine.Extension<Core::Contexts::GameContextSetup>().Install(
-        std::make_shared<Game::GameContextBindings>());
+    // The game's bindings from the bottom up: the economy, then the interface.
+    auto& game = engine.Extension<Core::Contexts::GameContextSetup>();
+    game.Install(std::make_shared<Game::GameContextBindings>());
+    game.Install(std::make_shared<Game::UI::UIBindings>());
+    ui::RegisterGameWindows(engine.GetResources());
     // Pointer events reach the interface from the first frame on.
     engine.Extension<engine::EventSystem>();
 }

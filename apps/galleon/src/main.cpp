@@ -25,6 +25,7 @@
 #include "game/model/BalanceModel.h"
 #include "game/model/GameDataModel.h"
 #include "game/model/GameState.h"
+#include "game/ui/InterfaceState.h"
 #include "inject/Context.h"
 #include "inject/ContextRegistry.h"
 #include "input/driver/PointerGestures.h"
@@ -189,6 +190,7 @@ int main(int argc, char** argv) {
             state["consent"] = KeaSDK::ConsentStateJson(core != nullptr ? core->ConsentFeature() : nullptr);
             AddGameState(engine, state);
             state["windows"] = WindowsPackage::DescribeWindowsState(engine);
+            state.update(Game::UI::DescribeInterfaceState(engine));
         });
         engine.Scenes().LoadNow(options.scene.value_or(0));
         return driver.Run(std::cin, std::cout);

@@ -1,10 +1,13 @@
 #pragma once
 // What the game context binds beyond the boot machinery: the game's models,
-// signals, commands and mediators. The game provides them and the program
-// installs them here at start, so the framework does not depend on the
-// game's libraries.
+// signals, commands and mediators. The game provides them as parts, one per
+// library (the model, the world), and the program installs the parts at
+// start in that order, so the framework depends on none of the game's
+// libraries and a lower part never on a higher one.
 
 #include <memory>
+#include <span>
+#include <vector>
 
 #include "core/Engine.h"
 #include "inject/CommandBinder.h"
@@ -13,26 +16,30 @@
 
 namespace Core::Contexts {
 
+// One part of the game's bindings. Each step binds nothing unless the part
+// has something for it.
 class IGameContextBindings {
   public:
     virtual ~IGameContextBindings() = default;
-    // The game's models (replacing the previous game scene's) and signals.
-    virtual void BindInjections(engine::inject::InjectionBinder& injection) = 0;
-    // GameContextStartSignal's sequence: the game data, then the balance.
-    virtual void BindStartCommands(engine::inject::CommandBinding& start) = 0;
-    virtual void BindCommandsAndMediators(engine::inject::CommandBinder& commands,
-                                          engine::inject::MediationBinder& mediation) = 0;
+    // The part's models (replacing the previous game scene's), services and signals.
+    virtual void BindInjections(engine::inject::InjectionBinder& /*injection*/) {}
+    // Appends the part's commands to GameContextStartSignal's sequence.
+    virtual void BindStartCommands(engine::inject::CommandBinding& /*start*/) {}
+    virtual void BindCommandsAndMediators(engine::inject::CommandBinder& /*commands*/,
+                                          engine::inject::MediationBinder& /*mediation*/) {}
 };
 
-// The engine's game bindings; none until the program installs them.
+// The engine's game bindings, in installation order; none until the program
+// installs them.
 class GameContextSetup : public engine::EngineExtension {
   public:
     explicit GameContextSetup(engine::Engine&) {}
-    void Install(std::shared_ptr<IGameContextBindings> bindings) { _bindings = std::move(bindings); }
-    IGameContextBindings* Bindings() const { return _bindings.get(); }
+    // Adds a part after those already installed.
+    void Install(std::shared_ptr<IGameContextBindings> part) { _parts.push_back(std::move(part)); }
+    std::span<const std::shared_ptr<IGameContextBindings>> Parts() const { return _parts; }
 
   private:
-    std::shared_ptr<IGameContextBindings> _bindings;
+    std::vector<std::shared_ptr<IGameContextBindings>> _parts;
 };
 
 }  // namespace Core::Contexts

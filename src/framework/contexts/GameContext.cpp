@@ -11,15 +11,17 @@ void GameContext::mapBindings() {
     if (StartEnded() || SwitchToAppContextSceneIfFirst(*this)) {
         return;
     }
-    IGameContextBindings* game = GetEngine().Extension<GameContextSetup>().Bindings();
-    if (game != nullptr) {
-        game->BindInjections(Injection());
+    const auto parts = GetEngine().Extension<GameContextSetup>().Parts();
+    for (const auto& part : parts) {
+        part->BindInjections(Injection());
     }
     auto& start = Commands().Bind<GameContextStartSignal>().InSequence();
     EndStartOnCommandError(start);
-    if (game != nullptr) {
-        game->BindStartCommands(start);
-        game->BindCommandsAndMediators(Commands(), Mediation());
+    for (const auto& part : parts) {
+        part->BindStartCommands(start);
+    }
+    for (const auto& part : parts) {
+        part->BindCommandsAndMediators(Commands(), Mediation());
     }
     Injection().Get<GameContextStartSignal>()->Dispatch();
 }
