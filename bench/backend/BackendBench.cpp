@@ -1,14 +1,14 @@
 // Frames of the window backend: pump, engine step, drawing and presenting.
 // Needs a display; on a machine without one:
 //   xvfb-run -a -s "-screen 0 1280x720x24" build/bench/bench/backend/bench_backend
-// Each benchmark also reports the median frame (median_ms) of its run.
+// Each benchmark also reports the median frame (median_ms) of its run and the
+// heap allocations of a warmed-up frame (allocations_per_frame).
 
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
 #include <functional>
-#include <string>
 #include <vector>
 
 #include "TestScene.h"
@@ -16,11 +16,9 @@
 #include "core/Engine.h"
 #include "core/Node.h"
 #include "core/Scene.h"
+#include "support/AllocationCounter.h"
 #include "support/BenchFolder.h"
-#include "ui/Canvas.h"
-#include "ui/Image.h"
-#include "ui/RectTransform.h"
-#include "ui/Text.h"
+#include "support/InterfaceGrid.h"
 
 namespace {
 
@@ -56,7 +54,14 @@ void RunFrames(benchmark::State& state, Bench& bench) {
         state.SkipWithError("no display: run under xvfb-run");
         return;
     }
+    constexpr int Counted = 20;
+    const uint64_t before = bench_support::AllocationCount();
+    for (int i = 0; i < Counted; ++i) {
+        bench.window->RunFrame();
+    }
+    const uint64_t allocations = bench_support::AllocationCount() - before;
     std::vector<double> frames;
+    frames.reserve(static_cast<size_t>(state.max_iterations));
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
         bench.window->RunFrame();
@@ -67,6 +72,7 @@ void RunFrames(benchmark::State& state, Bench& bench) {
     state.counters["median_ms"] = frames[frames.size() / 2];
     state.counters["draw_calls"] = bench.window->GetRenderer().LastFrame().drawCalls;
     state.counters["elements"] = bench.window->GetRenderer().LastFrame().interfaceElements;
+    state.counters["allocations_per_frame"] = static_cast<double>(allocations) / Counted;
 }
 
 void BM_Frame_Empty(benchmark::State& state) {
@@ -81,36 +87,14 @@ void BM_Frame_TestScene(benchmark::State& state) {
 }
 BENCHMARK(BM_Frame_TestScene)->Iterations(300)->Unit(benchmark::kMillisecond);
 
-// 1,000 elements on one overlay canvas in a 40 x 25 grid: images, or texts
-// of a few characters (as money counters and labels are).
-void Elements(Scene& scene, bool texts) {
-    Node& root = scene.CreateRoot("Canvas");
-    root.AddComponent<Canvas>();
-    for (int i = 0; i < 1000; ++i) {
-        Node& node = root.AddChild("Element");
-        RectTransform& rect = RequireRect(node);
-        rect.SetAnchors({0, 0}, {0, 0});
-        rect.SetPivot({0, 0});
-        rect.SetAnchoredPosition({static_cast<float>(i % 40) * 16.0f, static_cast<float>(i / 40) * 14.0f});
-        rect.SetSizeDelta({15, 13});
-        if (texts) {
-            Text& text = node.AddComponent<Text>();
-            text.SetText(std::to_string(i));
-            text.SetFontSize(9);
-        } else {
-            node.AddComponent<Image>().SetColor({static_cast<float>(i % 7) / 7.0f, 0.5f, 0.8f, 1});
-        }
-    }
-}
-
 void BM_Frame_1000Images(benchmark::State& state) {
-    Bench bench([](Scene& scene) { Elements(scene, false); });
+    Bench bench([](Scene& scene) { bench_support::BuildInterfaceGrid(scene, false); });
     RunFrames(state, bench);
 }
 BENCHMARK(BM_Frame_1000Images)->Iterations(300)->Unit(benchmark::kMillisecond);
 
 void BM_Frame_1000Texts(benchmark::State& state) {
-    Bench bench([](Scene& scene) { Elements(scene, true); });
+    Bench bench([](Scene& scene) { bench_support::BuildInterfaceGrid(scene, true); });
     RunFrames(state, bench);
 }
 BENCHMARK(BM_Frame_1000Texts)->Iterations(300)->Unit(benchmark::kMillisecond);

@@ -1,20 +1,17 @@
 // The 3D half of a window frame: the world of the backend's show scene
 // (water, a cube, spray) and a harbour of many nodes of which few are drawn.
 // Needs a display; on a machine without one:
-//   xvfb-run -a -s "-screen 0 1280x720x24" build/release/bench/backend/bench_scene_draw
+//   xvfb-run -a -s "-screen 0 1280x720x24" build/bench/bench/backend/bench_scene_draw
 // Counters, medians over the run: median_ms of the whole frame and draw_ms of
 // its drawing and presenting alone; frame_allocs, the heap allocations of one
 // frame once warm, and draw_allocs, those of its drawing (counted by this
-// binary's own operator new).
+// counting allocator).
 
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <atomic>
 #include <chrono>
-#include <cstdlib>
 #include <functional>
-#include <new>
 #include <string>
 #include <vector>
 
@@ -27,35 +24,12 @@
 #include "render/Bitmap.h"
 #include "scene3d/Camera.h"
 #include "scene3d/Material.h"
+#include "scene3d/MaterialKinds.h"
 #include "scene3d/Mesh.h"
 #include "scene3d/Renderer.h"
 #include "scene3d/Transform.h"
+#include "support/AllocationCounter.h"
 #include "support/BenchFolder.h"
-
-// This file's operator delete frees with free() what its operator new took
-// with malloc(); inlined, GCC sees only the pair of new and free.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-
-namespace {
-
-// Every thread counts (Mesa's are C and use malloc, which is not counted).
-std::atomic<long> allocations{0};
-
-}  // namespace
-
-void* operator new(std::size_t size) {
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size == 0 ? 1 : size)) {
-        return p;
-    }
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
 
 namespace {
 
@@ -83,7 +57,7 @@ struct Bench {
         }
         // Connected around the window's own drawing, which it connects when it opens.
         beforeDraw = engine->OnPhase(FramePhase::Draw, [this] {
-            drawStart = allocations.load();
+            drawStart = static_cast<long>(bench_support::AllocationCount());
             drawStartTime = std::chrono::steady_clock::now();
         });
         sdl::WindowOptions windowOptions;
@@ -93,7 +67,7 @@ struct Bench {
         windowOptions.maxFramesPerSecond = 0;
         window = sdl::Window::Open(*engine, windowOptions);
         afterDraw = engine->OnPhase(FramePhase::Draw, [this] {
-            drawAllocations = allocations.load() - drawStart;
+            drawAllocations = static_cast<long>(bench_support::AllocationCount()) - drawStart;
             drawMilliseconds =
                 std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - drawStartTime)
                     .count();
@@ -127,11 +101,12 @@ void RunFrames(benchmark::State& state, Bench& bench) {
     drawAllocations.reserve(static_cast<size_t>(state.max_iterations));
     drawTimes.reserve(static_cast<size_t>(state.max_iterations));
     for (auto _ : state) {
-        const long before = allocations.load();
+        const long before = static_cast<long>(bench_support::AllocationCount());
         const auto start = std::chrono::steady_clock::now();
         bench.window->RunFrame();
         const auto end = std::chrono::steady_clock::now();
-        frameAllocations.push_back(static_cast<double>(allocations.load() - before));
+        frameAllocations.push_back(
+            static_cast<double>(static_cast<long>(bench_support::AllocationCount()) - before));
         drawAllocations.push_back(static_cast<double>(bench.drawAllocations));
         drawTimes.push_back(bench.drawMilliseconds);
         frames.push_back(std::chrono::duration<double, std::milli>(end - start).count());
@@ -152,6 +127,7 @@ BENCHMARK(BM_SceneDraw_ShowWorld)->Iterations(300)->Unit(benchmark::kMillisecond
 // 40 rows of 250 nodes, each row carrying 2 small cubes of a material of
 // their own and 2 sprites of 2 pictures: 10,040 nodes, 160 of them drawn.
 void BuildHarbour(Scene& scene) {
+    scene.GetEngine().Extension<MaterialKinds>().Install(backend_test::TestScene::Kinds());
     Node& eye = scene.CreateRoot("Camera");
     eye.AddComponent<Transform>(Vec3(0, 30, -40), Euler(35, 0, 0));
     eye.AddComponent<Camera>().SetMain(true);

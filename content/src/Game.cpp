@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "content/GameMaterials.h"
 #include "content/Scenes.h"
 #include "core/Engine.h"
 #include "core/Log.h"
@@ -11,7 +12,8 @@
 #include "framework/contexts/GameBindings.h"
 #include "framework/contexts/GameContext.h"
 #include "game/model/GameContextBindings.h"
-#include "game/ui/UIBindings.h"
+#include "game/ui/InterfaceBindings.h"
+#include "game/world/WorldBindings.h"
 #include "inject/Context.h"
 #include "inject/ContextRegistry.h"
 #include "interface/GameWindows.h"
@@ -42,10 +44,12 @@ void InstallGame(engine::Engine& engine) {
         scenes.push_back(Placeholder(i));
     }
     engine.Scenes().SetBuildList(std::move(scenes));
-    // The game's bindings from the bottom up: the economy, then the interface.
+    // The game's bindings from the bottom up: the economy, the world, the interface.
     auto& game = engine.Extension<Core::Contexts::GameContextSetup>();
     game.Install(std::make_shared<Game::GameContextBindings>());
-    game.Install(std::make_shared<Game::UI::UIBindings>());
+    game.Install(std::make_shared<Game::WorldBindings>());
+    game.Install(std::make_shared<Game::UI::InterfaceBindings>());
+    engine.Extension<engine::MaterialKinds>().Install(GameMaterialKinds());
     ui::RegisterGameWindows(engine.GetResources());
     // Pointer events reach the interface from the first frame on.
     engine.Extension<engine::EventSystem>();

@@ -4,8 +4,8 @@
 
 #include "camera/IdleCameraController.h"
 #include "core/Engine.h"
-#include "input/Input.h"
 #include "math/Scalar.h"
+#include "rawinput/Input.h"
 #include "tween/Tweens.h"
 #include "ui/EventSystem.h"
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "core/Engine.h"
-#include "input/Input.h"
+#include "rawinput/Input.h"
 #include "ui/EventSystem.h"
 
 namespace com::tessel::input::Runtime {

@@ -1,7 +1,10 @@
-# Configures and builds the fixture SOURCE in BINARY; prints what the tools
-# said and whether each step failed, for the test's expression to read.
+# Configures and builds the fixture SOURCE in BINARY with FIXTURE_OPTIONS
+# ("|" between options); prints what the tools said and whether each step
+# failed, for the test's expression to read.
 file(REMOVE_RECURSE ${BINARY})
+string(REPLACE "|" ";" options "${FIXTURE_OPTIONS}")
 execute_process(COMMAND ${CMAKE_COMMAND} -S ${SOURCE} -B ${BINARY} -G ${GENERATOR} -DGALLEON_ROOT=${GALLEON_ROOT}
+                        ${options}
                 RESULT_VARIABLE configured OUTPUT_VARIABLE out ERROR_VARIABLE err)
 message("${out}${err}")
 if(NOT configured EQUAL 0)

@@ -13,6 +13,7 @@
 #include "framework/loading/LoadingScreenView.h"
 #include "framework/routines/IRoutineProvider.h"
 #include "inject/Context.h"
+#include "sdk_standins/BindSdkStandIns.h"
 #include "support/BootLog.h"
 #include "support/TestEngine.h"
 #include "ui/Slider.h"
@@ -23,7 +24,10 @@ struct StartScenesTest : ::testing::Test {
     engine::CaptureLog log;
     testing_support::TestEngine engine{std::filesystem::path(GALLEON_ASSETS_DIR) / "Resources"};
 
-    void SetUp() override { content::InstallGame(*engine); }
+    void SetUp() override {
+        engine::BindSdkStandIns(*engine);
+        content::InstallGame(*engine);
+    }
 
     engine::Node* AppRoot() { return engine->Scenes().PersistentScene().FindRoot("AppRoot"); }
     engine::Node* LoadingScreen() {

@@ -13,6 +13,7 @@
 #include "core/Log.h"
 #include "publisher/consent/ConsentFileManager.h"
 #include "publisher/core/KeaSDKCore.h"
+#include "sdk_standins/BindSdkStandIns.h"
 #include "support/TestEngine.h"
 
 namespace {
@@ -32,6 +33,7 @@ struct GameStart {
 
     explicit GameStart(const std::string& consentFile) {
         EXPECT_TRUE(engine::WriteFileAtomically(file, consentFile));
+        engine::BindSdkStandIns(*engine);
         content::InstallGame(*engine);
         engine->Scenes().LoadNow(0);
         engine->StepFrames(6);

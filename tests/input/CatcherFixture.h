@@ -15,9 +15,9 @@
 #include "framework/InstallerContext.h"
 #include "framework/InstallerContextView.h"
 #include "input/EventCatcherInstaller.h"
-#include "input/Input.h"
 #include "input/PlayAreaCatcher.h"
 #include "input/PointerSignals.h"
+#include "rawinput/Input.h"
 #include "support/FingerSteps.h"
 #include "support/TestEngine.h"
 

@@ -5,8 +5,8 @@
 
 #include "core/Node.h"
 #include "core/Scene.h"
-#include "input/Input.h"
 #include "input/InputManager.h"
+#include "rawinput/Input.h"
 #include "support/TestEngine.h"
 #include "ui/Canvas.h"
 #include "ui/Image.h"

@@ -5,7 +5,7 @@
 #include "core/Engine.h"
 #include "core/Node.h"
 #include "core/Scene.h"
-#include "input/Input.h"
+#include "rawinput/Input.h"
 #include "ui/Button.h"
 #include "ui/RectTransform.h"
 #include "ui/Text.h"
@@ -72,7 +72,8 @@ std::vector<engine::Button*> ButtonsShowing(engine::Engine& engine, const std::s
 }  // namespace
 
 nlohmann::json ClickCommand::Press(const nlohmann::json& command) {
-    if (!command.contains("text") || !command["text"].is_string() || command["text"].get<std::string>().empty()) {
+    if (!command.contains("text") || !command["text"].is_string() ||
+        command["text"].get<std::string>().empty()) {
         return DriverError("press needs the \"text\" of a button's label");
     }
     const std::string text = command["text"];

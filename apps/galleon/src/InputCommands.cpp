@@ -3,8 +3,8 @@
 #include <string>
 
 #include "core/Engine.h"
-#include "input/Input.h"
 #include "input/driver/PointerGestures.h"
+#include "rawinput/Input.h"
 
 namespace galleon {
 

@@ -6,7 +6,7 @@
 
 #include "Driver.h"
 #include "core/Event.h"
-#include "input/Key.h"
+#include "rawinput/Key.h"
 
 namespace galleon {
 

@@ -30,10 +30,14 @@
 #include "inject/ContextRegistry.h"
 #include "input/driver/PointerGestures.h"
 #include "publisher/consent/ConsentState.h"
+#include "publisher/consent/UserConsentFeature.h"
 #include "publisher/core/KeaSDKCore.h"
 #include "publisher/core/PublisherState.h"
+#include "sdk_standins/BindSdkStandIns.h"
 
 namespace {
+
+constexpr const char* ProductName = "Galleon";
 
 // The assets folder: beside the executable when installed, else the source tree's.
 std::filesystem::path FindAssets(const char* argv0) {
@@ -78,6 +82,7 @@ int main(int argc, char** argv) {
             std::string json;
             {
                 engine::EngineOptions options;
+                options.productName = ProductName;
                 options.persistentFolder = folder;
                 engine::Engine engine(std::move(options));
                 content::InstallGame(engine);
@@ -112,7 +117,7 @@ int main(int argc, char** argv) {
     // Paths from the command line are the user's, relative to where galleon was started.
     const std::filesystem::path startFolder = std::filesystem::current_path();
     const std::filesystem::path dataFolder = options.dataDir.empty()
-                                                 ? engine::DefaultPersistentFolder()
+                                                 ? engine::DefaultPersistentFolder(ProductName)
                                                  : std::filesystem::absolute(options.dataDir);
 
     // Authored paths (the window registry file among them) are relative to the assets folder.
@@ -126,6 +131,7 @@ int main(int argc, char** argv) {
     }
 
     engine::EngineOptions engineOptions;
+    engineOptions.productName = ProductName;
     // A played window runs on the real clock; the driver and headless runs
     // keep the manual clock, so "advance" stays exact with a window too.
     if (windowed && !options.driver) {
@@ -137,6 +143,8 @@ int main(int argc, char** argv) {
     engineOptions.resourceRoot = assets / "Resources";
     engineOptions.seed = options.seed.value_or(0);
     engine::Engine engine(std::move(engineOptions));
+    // The outside services of this build; a real SDK binding replaces this line.
+    engine::BindSdkStandIns(engine);
     content::InstallGame(engine);
     // After the engine, so the window closes first.
     std::unique_ptr<engine::Backend> backend;
@@ -187,7 +195,8 @@ int main(int argc, char** argv) {
         driver.AddStateSection([&engine](nlohmann::json& state) {
             state["publisher"] = KeaSDK::PublisherState(engine);
             KeaSDK::KeaSDKCore* core = KeaSDK::KeaSDKCore::Instance(engine);
-            state["consent"] = KeaSDK::ConsentStateJson(core != nullptr ? core->ConsentFeature() : nullptr);
+            state["consent"] = KeaSDK::ConsentStateJson(
+                core != nullptr ? core->GetNode().GetComponent<KeaSDK::UserConsentFeature>() : nullptr);
             AddGameState(engine, state);
             state["windows"] = WindowsPackage::DescribeWindowsState(engine);
             state.update(Game::UI::DescribeInterfaceState(engine));

@@ -68,7 +68,8 @@ void BuildSpeedBar(engine::Node& panel) {
     speed.speedMin = 6;
     speed.speedMax = 24;
     Element(bar.Node(), "Frame").Stretch().Picture(Sprite("BarFrame"));
-    speed.progressBar = Element(bar.Node(), "Fill").Stretch(6, 6, 6, 6).Picture(Sprite("BarFillBlue")).FillFromLeft().Image();
+    speed.progressBar =
+        Element(bar.Node(), "Fill").Stretch(6, 6, 6, 6).Picture(Sprite("BarFillBlue")).FillFromLeft().Image();
     speed.progressText = Element(panel, "Speed")
                              .Anchor({0, 0})
                              .Pivot({0, 0})
@@ -79,11 +80,17 @@ void BuildSpeedBar(engine::Node& panel) {
 }
 
 void BuildUpgradePanel(engine::Node& root, UpgradeUIView& view) {
-    Element(root).Anchors({0, 0}, {1, 0}).Pivot({0.5f, 0}).At({0, PanelMargin}).Size({-2 * PanelMargin, PanelHeight});
+    Element(root)
+        .Anchors({0, 0}, {1, 0})
+        .Pivot({0.5f, 0})
+        .At({0, PanelMargin})
+        .Size({-2 * PanelMargin, PanelHeight});
     Element(root, "Background").Stretch().Picture(Sprite("Panel"));
 
-    view.mainTitleText =
-        Element(root, "ModuleTitle").TopBand(34, 70, Inset, 240).Label("", 46, Alignment::MiddleLeft, palette::Ink()).Text();
+    view.mainTitleText = Element(root, "ModuleTitle")
+                             .TopBand(34, 70, Inset, 240)
+                             .Label("", 46, Alignment::MiddleLeft, palette::Ink())
+                             .Text();
     view.percentText = Element(root, "Percent")
                            .Anchor({1, 1})
                            .Pivot({1, 1})
@@ -93,17 +100,26 @@ void BuildUpgradePanel(engine::Node& root, UpgradeUIView& view) {
                            .Text();
     Element moduleBar(root, "ModuleProgress");
     moduleBar.TopBand(112, 22, Inset, Inset).Picture(Sprite("BarFrame"));
-    view.progressBar = Element(moduleBar.Node(), "Fill").Stretch(4, 4, 4, 4).Picture(Sprite("BarFillGold")).FillFromLeft().Image();
+    view.progressBar = Element(moduleBar.Node(), "Fill")
+                           .Stretch(4, 4, 4, 4)
+                           .Picture(Sprite("BarFillGold"))
+                           .FillFromLeft()
+                           .Image();
 
     Element picture(root, "Picture");
     picture.Anchor({0, 1}).Pivot({0, 1}).At({Inset, -160}).Size({250, 250}).Picture(Sprite("ItemSlot"));
-    view.upgradableMainImage = Element(picture.Node(), "Room").Stretch(14, 14, 14, 14).Picture("").NotHit().Image();
+    view.upgradableMainImage =
+        Element(picture.Node(), "Room").Stretch(14, 14, 14, 14).Picture("").NotHit().Image();
 
     constexpr float TextLeft = Inset + 280;
-    view.upgradableTitleText =
-        Element(root, "Title").TopBand(156, 64, TextLeft, Inset).Label("", 48, Alignment::MiddleLeft, palette::Ink()).Text();
-    view.underLineLevelText =
-        Element(root, "Level").TopBand(222, 46, TextLeft, Inset).Label("", 36, Alignment::MiddleLeft, palette::InkSoft()).Text();
+    view.upgradableTitleText = Element(root, "Title")
+                                   .TopBand(156, 64, TextLeft, Inset)
+                                   .Label("", 48, Alignment::MiddleLeft, palette::Ink())
+                                   .Text();
+    view.underLineLevelText = Element(root, "Level")
+                                  .TopBand(222, 46, TextLeft, Inset)
+                                  .Label("", 36, Alignment::MiddleLeft, palette::InkSoft())
+                                  .Text();
     view.upgradableDescriptionText = Element(root, "Description")
                                          .TopBand(272, 96, TextLeft, Inset)
                                          .Label("", 30, Alignment::UpperLeft, palette::InkSoft())
@@ -112,18 +128,45 @@ void BuildUpgradePanel(engine::Node& root, UpgradeUIView& view) {
     Element levels(root, "Levels");
     levels.TopBand(372, 60, TextLeft, Inset);
     view.inProgressLevelTemplate = levels.Node();
-    view.currentLevelText = Element(levels.Node(), "Current").Anchor({0, 0.5f}).Pivot({0, 0.5f}).Size({80, 60}).Label("", 48, Alignment::MiddleCenter, palette::Ink()).Text();
-    Element(levels.Node(), "Arrow").Anchor({0, 0.5f}).Pivot({0, 0.5f}).At({80, 0}).Size({60, 60}).Label(">", 48, Alignment::MiddleCenter, palette::Ink());
-    view.nextLevelText = Element(levels.Node(), "Next").Anchor({0, 0.5f}).Pivot({0, 0.5f}).At({140, 0}).Size({80, 60}).Label("", 48, Alignment::MiddleCenter, palette::Go()).Text();
-    view.maxLevelTemplate =
-        Element(root, "MaxLevel").TopBand(372, 60, TextLeft, Inset).Label("MAX LEVEL", 44, Alignment::MiddleLeft, palette::Gold()).Inactive().Node();
+    view.currentLevelText = Element(levels.Node(), "Current")
+                                .Anchor({0, 0.5f})
+                                .Pivot({0, 0.5f})
+                                .Size({80, 60})
+                                .Label("", 48, Alignment::MiddleCenter, palette::Ink())
+                                .Text();
+    Element(levels.Node(), "Arrow")
+        .Anchor({0, 0.5f})
+        .Pivot({0, 0.5f})
+        .At({80, 0})
+        .Size({60, 60})
+        .Label(">", 48, Alignment::MiddleCenter, palette::Ink());
+    view.nextLevelText = Element(levels.Node(), "Next")
+                             .Anchor({0, 0.5f})
+                             .Pivot({0, 0.5f})
+                             .At({140, 0})
+                             .Size({80, 60})
+                             .Label("", 48, Alignment::MiddleCenter, palette::Go())
+                             .Text();
+    view.maxLevelTemplate = Element(root, "MaxLevel")
+                                .TopBand(372, 60, TextLeft, Inset)
+                                .Label("MAX LEVEL", 44, Alignment::MiddleLeft, palette::Gold())
+                                .Inactive()
+                                .Node();
 
     Element button(root, "UpgradeButton");
-    button.Anchor({1, 1}).Pivot({1, 1}).At({-Inset, -446}).Size({420, 132}).Picture(Sprite("ButtonGreen")).Pressable();
+    button.Anchor({1, 1})
+        .Pivot({1, 1})
+        .At({-Inset, -446})
+        .Size({420, 132})
+        .Picture(Sprite("ButtonGreen"))
+        .Pressable();
     view.upgradeButton = button.Button();
     view.inProgressButtonTemplate = button.Node();
     view.upgradeTextOnButton = Element(button.Node(), "Label").TopBand(10, 64).Label("", 50).Text();
-    view.upgradeCostTextOnButton = Element(button.Node(), "Price").TopBand(68, 54).Label("", 42, Alignment::MiddleCenter, palette::Ink()).Text();
+    view.upgradeCostTextOnButton = Element(button.Node(), "Price")
+                                       .TopBand(68, 54)
+                                       .Label("", 42, Alignment::MiddleCenter, palette::Ink())
+                                       .Text();
     view.maxLevelButtonTemplate = Element(root, "MaxButton")
                                       .Anchor({1, 1})
                                       .Pivot({1, 1})
@@ -165,15 +208,26 @@ void BuildVoyageBar(engine::Node& hud) {
     bar.Anchor({0.5f, 1}).Pivot({0.5f, 1}).At({0, -196}).Size({756, 44});
     auto& voyage = bar.Node().AddComponent<Game::UI::ProgressBarSync>();
     Element(bar.Node(), "Frame").Stretch().Picture(Sprite("BarFrame")).NotHit();
-    voyage.progressBar = Element(bar.Node(), "Fill").Stretch(5, 5, 5, 5).Picture(Sprite("BarFillGold")).FillFromLeft().NotHit().Image();
-    voyage.progressBarShip =
-        &Element(bar.Node(), "Ship").Anchor({0, 0.5f}).At({0, 26}).Size({88, 88}).Picture(Sprite("ShipIcon")).NotHit().Rect();
+    voyage.progressBar = Element(bar.Node(), "Fill")
+                             .Stretch(5, 5, 5, 5)
+                             .Picture(Sprite("BarFillGold"))
+                             .FillFromLeft()
+                             .NotHit()
+                             .Image();
+    voyage.progressBarShip = &Element(bar.Node(), "Ship")
+                                  .Anchor({0, 0.5f})
+                                  .At({0, 26})
+                                  .Size({88, 88})
+                                  .Picture(Sprite("ShipIcon"))
+                                  .NotHit()
+                                  .Rect();
 }
 
 }  // namespace
 
 void RegisterGameWindows(engine::Resources& resources) {
-    WindowsPackage::RegisterWindowTemplate<MoneyCounterUIView>(resources, "MoneyCounterUI", BuildMoneyCounter, true);
+    WindowsPackage::RegisterWindowTemplate<MoneyCounterUIView>(resources, "MoneyCounterUI", BuildMoneyCounter,
+                                                               true);
     WindowsPackage::RegisterWindowTemplate<UpgradeUIView>(resources, "UpgradeUI", BuildUpgradePanel, true);
 }
 
@@ -187,7 +241,7 @@ void BuildGameInterface(engine::Node& gameRoot) {
 
     engine::Node& popups = ScreenCanvas(gameRoot, "Popups", 20);
     Element shade(popups, "Shading");
-    shade.Stretch().Colour(palette::Shade());
+    shade.Stretch().Colour(palette::Shade()).Inactive();
     popupManager._shading = shade.Node().AddComponent<WindowsPackage::ShadingUI>();
     popupManager._container = Element(popups, "Windows").Stretch().Node();
 }

@@ -3,11 +3,14 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <sstream>
+#include <string>
 #include <system_error>
 
 #include "core/Log.h"
@@ -132,14 +135,17 @@ std::optional<std::filesystem::path> KeepAside(const std::filesystem::path& path
     return std::nullopt;
 }
 
-std::filesystem::path DefaultPersistentFolder() {
+std::filesystem::path DefaultPersistentFolder(std::string_view productName) {
+    std::string name(productName);
+    std::transform(name.begin(), name.end(), name.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg != nullptr && xdg[0] == '/') {
-        return std::filesystem::path(xdg) / "galleon";
+        return std::filesystem::path(xdg) / name;
     }
     if (const char* home = std::getenv("HOME"); home != nullptr && home[0] != '\0') {
-        return std::filesystem::path(home) / ".local" / "share" / "galleon";
+        return std::filesystem::path(home) / ".local" / "share" / name;
     }
-    return std::filesystem::current_path() / "galleon-data";
+    return std::filesystem::current_path() / (name + "-data");
 }
 
 }  // namespace engine

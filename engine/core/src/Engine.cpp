@@ -12,7 +12,8 @@ namespace engine {
 
 Engine::Engine(EngineOptions options)
     : _clock(options.clock ? std::move(options.clock) : std::make_unique<ManualClock>()),
-      _persistentFolder(options.persistentFolder.empty() ? DefaultPersistentFolder()
+      _productName(std::move(options.productName)),
+      _persistentFolder(options.persistentFolder.empty() ? DefaultPersistentFolder(_productName)
                                                          : options.persistentFolder),
       _random(options.seed),
       _resources(std::move(options.resourceRoot)),

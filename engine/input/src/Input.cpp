@@ -1,4 +1,4 @@
-#include "input/Input.h"
+#include "rawinput/Input.h"
 
 #include <algorithm>
 #include <unordered_set>

@@ -1,4 +1,4 @@
-#include "input/Key.h"
+#include "rawinput/Key.h"
 
 #include "core/EnumName.h"
 

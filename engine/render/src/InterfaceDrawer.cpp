@@ -1,17 +1,19 @@
-#include "InterfaceDrawer.h"
+#include "render/InterfaceDrawer.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
-#include <functional>
 #include <limits>
+#include <string>
 
 #include <glm/gtc/constants.hpp>
 
 #include "core/Engine.h"
 #include "core/Node.h"
-#include "core/Scene.h"
 #include "scene3d/Camera.h"
 #include "ui/Canvas.h"
+#include "ui/CanvasGroup.h"
+#include "ui/CanvasRegistry.h"
 #include "ui/Graphic.h"
 #include "ui/Image.h"
 #include "ui/Outline.h"
@@ -21,23 +23,6 @@
 namespace engine {
 
 namespace {
-
-bool DrawnAsOverlay(const Canvas& canvas) {
-    const Canvas& root = canvas.RootCanvas();
-    const RenderMode mode = root.GetRenderMode();
-    return mode == RenderMode::ScreenSpaceOverlay ||
-           (mode == RenderMode::ScreenSpaceCamera && root.GetCamera() == nullptr);
-}
-
-void WalkActive(const Node& node, const std::function<void(const Node&)>& visit) {
-    if (!node.ActiveSelf()) {
-        return;
-    }
-    visit(node);
-    for (size_t i = 0; i < node.ChildCount(); ++i) {
-        WalkActive(node.Child(i), visit);
-    }
-}
 
 // Where a ray from the rectangle's centre at an angle leaves it.
 Vec2 OnEdge(const Rect& rect, float radians) {
@@ -54,7 +39,49 @@ Vec2 OnEdge(const Rect& rect, float radians) {
     return centre + direction * t;
 }
 
+// A point of an element's shape, in its own rectangle's space.
+struct ShapeVertex {
+    Vec2 local;
+    Vec2 uv;  // texture coordinates as stored (v = 0 the top row)
+};
+
 }  // namespace
+
+// The inputs the vertices were built from.
+struct InterfaceDrawer::Placed {
+    RectPlacement placement;
+    Color color;
+    Projection projection;
+    bool outlined = false;
+    Color outlineColor;
+    Vec2 outlineDistance{0, 0};
+    friend bool operator==(const Placed&, const Placed&) = default;
+};
+
+struct InterfaceDrawer::State final : GraphicDrawState {
+    enum class Kind { Image, Text, Other };
+
+    State(std::weak_ptr<const void> owner, Kind kind) : GraphicDrawState(std::move(owner)), kind(kind) {}
+
+    Kind kind;
+    // The shape and what it was built from.
+    bool shaped = false;
+    uint64_t revision = 0;
+    RectPlacement shapedAt;    // images read only its rectangle
+    float pixelsPerLocal = 0;  // texts: glyph pixels per local unit
+    uint64_t fontGeneration = 0;
+    std::vector<ShapeVertex> shape;  // triangles
+    // Images: the picture, looked up when its path changes.
+    std::string picturePath;
+    const Texture* picture = nullptr;
+    bool pictureMissing = false;
+    // Texts: the layout in glyph pixels, kept while only the position moves.
+    TextLayout layout;
+    // The vertices on the screen and what they were built from.
+    bool placedOnce = false;
+    Placed placed;
+    std::vector<Vertex2D> vertices;
+};
 
 bool InterfaceDrawer::Projection::Map(const Vec3& canvas, Vec2& screen) const {
     if (!world) {
@@ -84,38 +111,9 @@ float InterfaceDrawer::Projection::PixelsPerUnit(const Vec3& canvas) const {
 }
 
 InterfaceDrawer::InterfaceDrawer(Engine& engine, PictureCache& pictures, Font* font)
-    : _engine(engine), _pictures(pictures), _font(font) {}
+    : _engine(engine), _canvases(engine.Extension<CanvasRegistry>()), _pictures(pictures), _font(font) {}
 
-void InterfaceDrawer::CollectLayers() {
-    _layers.clear();
-    auto visit = [this](const Node& node) {
-        const Canvas* canvas = node.GetComponent<Canvas>();
-        if (canvas != nullptr && canvas->IsActiveAndEnabled() && canvas->IsSortingCanvas() &&
-            canvas->RootCanvas().IsActiveAndEnabled()) {
-            _layers.push_back(canvas);
-        }
-    };
-    SceneManager& scenes = _engine.Scenes();
-    for (const auto& root : scenes.PersistentScene().Roots()) {
-        WalkActive(*root, visit);
-    }
-    if (Scene* active = scenes.ActiveScene()) {
-        for (const auto& root : active->Roots()) {
-            WalkActive(*root, visit);
-        }
-    }
-    std::stable_sort(_layers.begin(), _layers.end(), [](const Canvas* a, const Canvas* b) {
-        const bool overlayA = DrawnAsOverlay(*a);
-        const bool overlayB = DrawnAsOverlay(*b);
-        if (overlayA != overlayB) {
-            return overlayB;  // overlays last, on top
-        }
-        if (a->SortOrder() != b->SortOrder()) {
-            return a->SortOrder() < b->SortOrder();
-        }
-        return a->EnableSequence() < b->EnableSequence();
-    });
-}
+InterfaceDrawer::~InterfaceDrawer() = default;
 
 bool InterfaceDrawer::PrepareProjection(const Canvas& layer) {
     _projection = Projection{};
@@ -133,85 +131,173 @@ bool InterfaceDrawer::PrepareProjection(const Canvas& layer) {
     return true;
 }
 
-void InterfaceDrawer::Draw(Painter2D& painter, FrameStats& stats) {
-    CollectLayers();
-    for (const Canvas* layer : _layers) {
+void InterfaceDrawer::Draw(TriangleSink& sink, FrameStats& stats) {
+    _rebuilt = 0;
+    _atlas = _font != nullptr ? sink.GlyphAtlas(*_font) : nullptr;
+    for (const Canvas* layer : _canvases.Layers()) {
         if (!PrepareProjection(*layer)) {
             continue;
         }
-        DrawNode(layer->GetNode(), nullptr, painter, stats);
+        // Opacity is carried down the walk, starting from the groups above the layer.
+        const Node& root = layer->GetNode();
+        const float alpha = root.Parent() != nullptr ? CanvasGroup::Combined(*root.Parent()).alpha : 1.0f;
+        DrawNode(root, nullptr, alpha, sink, stats);
     }
 }
 
-void InterfaceDrawer::DrawNode(const Node& node, const RectPlacement* parent, Painter2D& painter,
+void InterfaceDrawer::DrawNode(const Node& node, const RectPlacement* parent, float alpha, TriangleSink& sink,
                                FrameStats& stats) {
     // Placements are worked out down the tree, each from its parent's.
     RectPlacement placement;
     const RectPlacement* own = nullptr;
-    if (const auto* rect = node.GetComponent<RectTransform>()) {
-        placement = parent != nullptr && node.GetComponent<Canvas>() == nullptr ? rect->PlaceIn(*parent)
-                                                                                : rect->Placement();
+    if (const RectTransform* rect = RectTransform::Of(node)) {
+        placement = parent != nullptr ? rect->PlaceIn(*parent) : rect->Placement();
         own = &placement;
-        if (const auto* graphic = node.GetComponent<Graphic>();
+        if (const CanvasGroup* group = rect->NodeGroup(); group != nullptr && group->Enabled()) {
+            alpha = group->IgnoreParentGroups() ? group->Alpha() : alpha * group->Alpha();
+        }
+        if (const Graphic* graphic = rect->NodeGraphic();
             graphic != nullptr && graphic->IsActiveAndEnabled()) {
-            DrawGraphic(*graphic, placement, painter);
+            DrawGraphic(*graphic, placement, alpha, sink);
             ++stats.interfaceElements;
         }
     }
-    DrawChildren(node, own, painter, stats);
-}
-
-void InterfaceDrawer::DrawChildren(const Node& node, const RectPlacement* placement, Painter2D& painter,
-                                   FrameStats& stats) {
-    for (size_t i = 0; i < node.ChildCount(); ++i) {
-        const Node& child = node.Child(i);
-        if (!child.ActiveSelf()) {
+    for (const auto& child : node.Children()) {
+        if (!child->ActiveSelf()) {
             continue;
         }
         // A canvas that sorts on its own is a layer of its own.
-        if (const auto* canvas = child.GetComponent<Canvas>();
-            canvas != nullptr && canvas->IsActiveAndEnabled() && canvas->IsSortingCanvas()) {
-            continue;
+        if (const RectTransform* rect = RectTransform::Of(*child)) {
+            if (const Canvas* canvas = rect->NodeCanvas();
+                canvas != nullptr && canvas->IsActiveAndEnabled() && canvas->IsSortingCanvas()) {
+                continue;
+            }
         }
-        DrawNode(child, placement, painter, stats);
+        DrawNode(*child, own, alpha, sink, stats);
     }
 }
 
-void InterfaceDrawer::DrawGraphic(const Graphic& graphic, const RectPlacement& placement,
-                                  Painter2D& painter) {
-    const Color color = graphic.DrawColor();
+InterfaceDrawer::State& InterfaceDrawer::StateOf(const Graphic& graphic) {
+    GraphicDrawState* kept = graphic.DrawState();
+    if (kept == nullptr || !kept->MadeBy(_token)) {
+        State::Kind kind = State::Kind::Other;
+        if (dynamic_cast<const Image*>(&graphic) != nullptr) {
+            kind = State::Kind::Image;
+        } else if (dynamic_cast<const Text*>(&graphic) != nullptr) {
+            kind = State::Kind::Text;
+        }
+        graphic.SetDrawState(std::make_unique<State>(_token, kind));
+        kept = graphic.DrawState();
+    }
+    return static_cast<State&>(*kept);
+}
+
+void InterfaceDrawer::DrawGraphic(const Graphic& graphic, const RectPlacement& placement, float alpha,
+                                  TriangleSink& sink) {
+    const Color color = graphic.DrawColor(alpha);
     if (color.a <= 0.0f) {
         return;
     }
-    _shape.clear();
-    const Texture* texture = nullptr;
-    if (const auto* image = dynamic_cast<const Image*>(&graphic)) {
-        texture = ImageShape(*image, placement);
-    } else if (const auto* text = dynamic_cast<const Text*>(&graphic)) {
-        texture = TextShape(*text, placement, painter);
-    }
-    if (_shape.empty()) {
+    State& state = StateOf(graphic);
+    const bool reshaped = Shape(state, graphic, placement);
+    if (state.shape.empty()) {
+        _rebuilt += reshaped ? 1 : 0;
         return;
     }
-    if (const auto* outline = graphic.GetNode().GetComponent<Outline>();
+    Placed placed;
+    placed.placement = placement;
+    placed.color = color;
+    placed.projection = _projection;
+    if (const Outline* outline = graphic.GetRectTransform().NodeOutline();
         outline != nullptr && outline->IsShown()) {
-        Color outlineColor = outline->GetColor();
-        outlineColor.a *= color.a;
-        for (const Vec2& offset : outline->Offsets()) {
-            Emit(painter, texture, placement, offset, outlineColor);
-        }
+        placed.outlined = true;
+        placed.outlineColor = outline->GetColor();
+        placed.outlineDistance = outline->Distance();
     }
-    Emit(painter, texture, placement, {0, 0}, color);
+    if (reshaped || !state.placedOnce || !(placed == state.placed)) {
+        BuildVertices(state, placed);
+        ++_rebuilt;
+    }
+    sink.Triangles(state.kind == State::Kind::Text ? _atlas : state.picture, state.vertices);
 }
 
-const Texture* InterfaceDrawer::ImageShape(const Image& image, const RectPlacement& placement) {
-    const Rect whole = placement.rect;
-    if (whole.width == 0 || whole.height == 0) {
-        return nullptr;
+bool InterfaceDrawer::Shape(State& state, const Graphic& graphic, const RectPlacement& placement) {
+    const bool changed = !state.shaped || state.revision != graphic.Revision();
+    switch (state.kind) {
+        case State::Kind::Image: {
+            if (!changed && state.shapedAt.rect == placement.rect) {
+                return false;
+            }
+            ImageShape(state, static_cast<const Image&>(graphic), placement);
+            break;
+        }
+        case State::Kind::Text: {
+            // Glyphs are rasterised at the pixels one local unit covers on screen.
+            const float pixelsPerLocal =
+                std::fabs(placement.scale.y) * _projection.PixelsPerUnit(placement.origin);
+            const uint64_t generation = _font != nullptr ? _font->Generation() : 0;
+            const bool relayout = changed || state.shapedAt.rect != placement.rect ||
+                                  state.pixelsPerLocal != pixelsPerLocal ||
+                                  state.fontGeneration != generation;
+            if (!relayout && state.shapedAt == placement) {
+                return false;
+            }
+            state.pixelsPerLocal = pixelsPerLocal;
+            TextShape(state, static_cast<const Text&>(graphic), placement, relayout);
+            state.fontGeneration = _font != nullptr ? _font->Generation() : 0;
+            break;
+        }
+        case State::Kind::Other:
+            if (state.shaped) {
+                return false;
+            }
+            state.shape.clear();  // a graphic of no known kind draws nothing
+            break;
     }
-    const Texture* texture = image.HasPicture() ? _pictures.Find(image.Picture()) : nullptr;
-    if (image.HasPicture() && texture == nullptr) {
-        return nullptr;  // a missing picture draws nothing (logged by the cache)
+    state.shaped = true;
+    state.revision = graphic.Revision();
+    state.shapedAt = placement;
+    return true;
+}
+
+void InterfaceDrawer::BuildVertices(State& state, const Placed& placed) {
+    state.placed = placed;
+    state.placedOnce = true;
+    state.vertices.clear();
+    const RectPlacement& placement = placed.placement;
+    if (placed.outlined) {
+        Color outlineColor = placed.outlineColor;
+        outlineColor.a *= placed.color.a;
+        for (const Vec2 offset : Outline::OffsetsFor(placed.outlineDistance)) {
+            Emit(state, placement, offset, outlineColor);
+        }
+    }
+    Emit(state, placement, {0, 0}, placed.color);
+}
+
+void InterfaceDrawer::Emit(State& state, const RectPlacement& placement, Vec2 offset, Color color) const {
+    const size_t first = state.vertices.size();
+    for (const ShapeVertex& v : state.shape) {
+        const Vec2 canvas = placement.ToCanvas(v.local + offset);
+        Vec2 screen;
+        if (!_projection.Map(Vec3(canvas, placement.origin.z), screen)) {
+            state.vertices.resize(first);  // partly behind the camera: not drawn
+            return;
+        }
+        state.vertices.push_back({screen, v.uv, color});
+    }
+}
+
+void InterfaceDrawer::ImageShape(State& state, const Image& image, const RectPlacement& placement) {
+    state.shape.clear();
+    if (state.picturePath != image.Picture() || !state.shaped) {
+        state.picturePath = image.Picture();
+        state.picture = image.HasPicture() ? _pictures.Find(image.Picture()) : nullptr;
+        state.pictureMissing = image.HasPicture() && state.picture == nullptr;
+    }
+    const Rect whole = placement.rect;
+    if (whole.width == 0 || whole.height == 0 || state.pictureMissing) {
+        return;  // a missing picture draws nothing (logged by the cache)
     }
     auto vertex = [&](Vec2 local) {
         const Vec2 fraction = (local - Vec2(whole.xMin(), whole.yMin())) / whole.Size();
@@ -219,25 +305,26 @@ const Texture* InterfaceDrawer::ImageShape(const Image& image, const RectPlaceme
     };
     const bool radial = image.Type() == ImageType::Filled && image.GetFillMethod() == FillMethod::Radial360;
     if (!radial) {
-        const Rect r = image.VisibleRect();
+        const Rect r = image.VisibleRect(whole);
         if (r.width <= 0 || r.height <= 0) {
-            return texture;
+            return;
         }
         const ShapeVertex a = vertex({r.xMin(), r.yMin()}), b = vertex({r.xMin(), r.yMax()}),
                           c = vertex({r.xMax(), r.yMax()}), d = vertex({r.xMax(), r.yMin()});
-        _shape.insert(_shape.end(), {a, b, c, a, c, d});
-        return texture;
+        state.shape.insert(state.shape.end(), {a, b, c, a, c, d});
+        return;
     }
     // A clockwise sweep from the origin's side, as a fan from the centre.
     const float amount = image.FillAmount();
     if (amount <= 0) {
-        return texture;
+        return;
     }
     const float pi = glm::pi<float>();
     const int origin = ((image.FillOrigin() % 4) + 4) % 4;  // bottom, right, top, left
     const float start = -pi * 0.5f + static_cast<float>(origin) * pi * 0.5f;
     const float sweep = amount * 2 * pi;
-    std::vector<float> angles{start};
+    std::array<float, 6> angles{start};  // the start, the corners passed, the end
+    size_t count = 1;
     const Vec2 half = whole.Size() * 0.5f;
     const float cornerAngles[4] = {std::atan2(half.y, half.x), std::atan2(half.y, -half.x),
                                    std::atan2(-half.y, -half.x), std::atan2(-half.y, half.x)};
@@ -248,44 +335,48 @@ const Texture* InterfaceDrawer::ImageShape(const Image& image, const RectPlaceme
             along += 2 * pi;
         }
         if (along > 1e-5f && along < sweep) {
-            angles.push_back(start - along);
+            angles[count++] = start - along;
         }
     }
-    angles.push_back(start - sweep);
-    std::sort(angles.begin(), angles.end(), std::greater<>());
-    const ShapeVertex centre = vertex(whole.Center());
-    for (size_t i = 0; i + 1 < angles.size(); ++i) {
-        _shape.insert(_shape.end(),
-                      {centre, vertex(OnEdge(whole, angles[i])), vertex(OnEdge(whole, angles[i + 1]))});
+    angles[count++] = start - sweep;
+    for (size_t i = 1; i < count; ++i) {  // largest first; a handful of angles
+        for (size_t j = i; j > 0 && angles[j - 1] < angles[j]; --j) {
+            std::swap(angles[j - 1], angles[j]);
+        }
     }
-    return texture;
+    const ShapeVertex centre = vertex(whole.Center());
+    for (size_t i = 0; i + 1 < count; ++i) {
+        state.shape.insert(state.shape.end(),
+                           {centre, vertex(OnEdge(whole, angles[i])), vertex(OnEdge(whole, angles[i + 1]))});
+    }
 }
 
-const Texture* InterfaceDrawer::TextShape(const Text& text, const RectPlacement& placement,
-                                          Painter2D& painter) {
-    if (_font == nullptr || text.GetText().empty()) {
-        return nullptr;
+void InterfaceDrawer::TextShape(State& state, const Text& text, const RectPlacement& placement,
+                                bool relayout) {
+    state.shape.clear();
+    const float pixelsPerLocal = state.pixelsPerLocal;
+    if (_font == nullptr || text.GetText().empty() || !(pixelsPerLocal > 1e-4f)) {
+        state.layout = {};
+        return;
     }
-    // Glyphs are rasterised at the pixels one local unit covers on screen.
-    const float pixelsPerLocal = std::fabs(placement.scale.y) * _projection.PixelsPerUnit(placement.origin);
-    if (!(pixelsPerLocal > 1e-4f)) {
-        return nullptr;
-    }
-    _spans.clear();
-    if (text.RichText()) {
-        for (const TextRun& run : text.Runs()) {
-            _spans.push_back({DecodeUtf8(run.text), Font::ClampSize(run.fontSize * pixelsPerLocal)});
+    if (relayout) {
+        _spans.clear();
+        if (text.RichText()) {
+            for (const TextRun& run : text.Runs()) {
+                _spans.push_back({DecodeUtf8(run.text), Font::ClampSize(run.fontSize * pixelsPerLocal)});
+            }
+        } else {
+            _spans.push_back({DecodeUtf8(text.GetText()),
+                              Font::ClampSize(static_cast<float>(text.FontSize()) * pixelsPerLocal)});
         }
-    } else {
-        _spans.push_back({DecodeUtf8(text.GetText()), Font::ClampSize(text.FontSize() * pixelsPerLocal)});
+        const Rect& r = placement.rect;
+        const Rect box{r.x * pixelsPerLocal, r.y * pixelsPerLocal, r.width * pixelsPerLocal,
+                       r.height * pixelsPerLocal};
+        state.layout = LayOutText(*_font, _spans, box, AlignmentFraction(text.GetAlignment()));
     }
-    const Rect& r = placement.rect;
-    const Rect box{r.x * pixelsPerLocal, r.y * pixelsPerLocal, r.width * pixelsPerLocal,
-                   r.height * pixelsPerLocal};
-    const TextLayout layout = LayOutText(*_font, _spans, box, AlignmentFraction(text.GetAlignment()));
 
     const float atlas = Font::AtlasSize;
-    for (const PlacedGlyph& placed : layout.glyphs) {
+    for (const PlacedGlyph& placed : state.layout.glyphs) {
         const Glyph& glyph = _font->GlyphFor(placed.codepoint, placed.pixelSize);
         if (glyph.width <= 0 || glyph.height <= 0) {
             continue;
@@ -306,24 +397,8 @@ const Texture* InterfaceDrawer::TextShape(const Text& text, const RectPlacement&
         const float v1 = static_cast<float>(glyph.atlasY + glyph.height) / atlas;
         const ShapeVertex a{{x0, y0}, {u0, v1}}, b{{x0, y1}, {u0, v0}}, c{{x1, y1}, {u1, v0}},
             d{{x1, y0}, {u1, v1}};
-        _shape.insert(_shape.end(), {a, b, c, a, c, d});
+        state.shape.insert(state.shape.end(), {a, b, c, a, c, d});
     }
-    return &painter.AtlasOf(*_font);
-}
-
-void InterfaceDrawer::Emit(Painter2D& painter, const Texture* texture, const RectPlacement& placement,
-                           Vec2 offset, Color color) {
-    _out.clear();
-    _out.reserve(_shape.size());
-    for (const ShapeVertex& v : _shape) {
-        const Vec2 canvas = placement.ToCanvas(v.local + offset);
-        Vec2 screen;
-        if (!_projection.Map(Vec3(canvas, placement.origin.z), screen)) {
-            return;  // partly behind the camera: not drawn
-        }
-        _out.push_back({screen, v.uv, color});
-    }
-    painter.Triangles(texture, _out);
 }
 
 }  // namespace engine

@@ -30,6 +30,8 @@ class OwnerCache {
     void Sweep() {
         std::erase_if(_entries, [](const auto& entry) { return !entry.second.owner.IsValid(); });
     }
+    // Forgets everything, for when what the values were derived from changed for all.
+    void Clear() { _entries.clear(); }
     size_t Count() const { return _entries.size(); }
 
   private:

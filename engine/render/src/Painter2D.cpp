@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "Gl.h"
 #include "GlProgram.h"
@@ -32,13 +33,17 @@ struct Painter2D::Gpu {
     GLint picture = program.Uniform("picture");
     GLuint vertexArray = 0;
     GLuint buffer = 0;
-    size_t capacity = 0;  // vertices the buffer holds
+    GLuint indexBuffer = 0;
+    size_t capacity = 0;       // vertices the buffer holds
+    size_t indexCapacity = 0;  // indices the index buffer holds
 
     Gpu() {
         glGenVertexArrays(1, &vertexArray);
         glGenBuffers(1, &buffer);
+        glGenBuffers(1, &indexBuffer);
         glBindVertexArray(vertexArray);
         glBindBuffer(GL_ARRAY_BUFFER, buffer);
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer);
         const auto stride = static_cast<GLsizei>(sizeof(Vertex2D));
         gl::FloatAttribute(0, 2, stride, offsetof(Vertex2D, position));
         gl::FloatAttribute(1, 2, stride, offsetof(Vertex2D, uv));
@@ -46,6 +51,7 @@ struct Painter2D::Gpu {
         glBindVertexArray(0);
     }
     ~Gpu() {
+        glDeleteBuffers(1, &indexBuffer);
         glDeleteBuffers(1, &buffer);
         glDeleteVertexArrays(1, &vertexArray);
     }
@@ -63,8 +69,15 @@ void Painter2D::Begin(int width, int height) {
     _width = width;
     _height = height;
     _vertices.clear();
+    _indices.clear();
     _batches.clear();
 }
+
+namespace {
+bool SameVertex(const Vertex2D& a, const Vertex2D& b) {
+    return std::memcmp(&a, &b, sizeof(Vertex2D)) == 0;
+}
+}  // namespace
 
 void Painter2D::Triangles(const Texture* texture, std::span<const Vertex2D> vertices) {
     if (vertices.empty()) {
@@ -74,10 +87,29 @@ void Painter2D::Triangles(const Texture* texture, std::span<const Vertex2D> vert
         texture = _white.get();
     }
     if (_batches.empty() || _batches.back().texture != texture) {
-        _batches.push_back({texture, _vertices.size(), 0});
+        _batches.push_back({texture, _indices.size(), 0});
     }
-    _vertices.insert(_vertices.end(), vertices.begin(), vertices.end());
-    _batches.back().count += vertices.size();
+    // A quad given as two triangles sharing an edge (a b c, a c d) is kept as
+    // its four corners: a third fewer vertices for the GPU to transform.
+    size_t i = 0;
+    for (; i + 6 <= vertices.size(); i += 6) {
+        const Vertex2D* v = vertices.data() + i;
+        const auto first = static_cast<uint32_t>(_vertices.size());
+        if (SameVertex(v[3], v[0]) && SameVertex(v[4], v[2])) {
+            _vertices.insert(_vertices.end(), {v[0], v[1], v[2], v[5]});
+            _indices.insert(_indices.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
+        } else {
+            _vertices.insert(_vertices.end(), v, v + 6);
+            for (uint32_t k = 0; k < 6; ++k) {
+                _indices.push_back(first + k);
+            }
+        }
+    }
+    for (; i < vertices.size(); ++i) {
+        _indices.push_back(static_cast<uint32_t>(_vertices.size()));
+        _vertices.push_back(vertices[i]);
+    }
+    _batches.back().count = _indices.size() - _batches.back().first;
 }
 
 void Painter2D::Quad(const Texture* texture, const std::array<Vec2, 4>& corners, const Rect& uv,
@@ -155,6 +187,7 @@ void Painter2D::Flush() {
     _lastDrawCalls = 0;
     if (_vertices.empty() || _width <= 0 || _height <= 0 || !_gpu->program.Valid()) {
         _vertices.clear();
+        _indices.clear();
         _batches.clear();
         return;
     }
@@ -184,13 +217,20 @@ void Painter2D::Flush() {
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(_gpu->capacity * sizeof(Vertex2D)), nullptr,
                  GL_STREAM_DRAW);
     glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), _vertices.data());
+    _gpu->indexCapacity = std::max(_gpu->indexCapacity, _indices.size());
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(_gpu->indexCapacity * sizeof(uint32_t)),
+                 nullptr, GL_STREAM_DRAW);
+    glBufferSubData(GL_ELEMENT_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(_indices.size() * sizeof(uint32_t)),
+                    _indices.data());
     for (const Batch& batch : _batches) {
         batch.texture->Bind(0);
-        glDrawArrays(GL_TRIANGLES, static_cast<GLint>(batch.first), static_cast<GLsizei>(batch.count));
+        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.count), GL_UNSIGNED_INT,
+                       reinterpret_cast<const void*>(batch.first * sizeof(uint32_t)));
         ++_lastDrawCalls;
     }
     glBindVertexArray(0);
     _vertices.clear();
+    _indices.clear();
     _batches.clear();
 }
 

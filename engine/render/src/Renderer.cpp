@@ -1,9 +1,9 @@
 #include "render/Renderer.h"
 
 #include "Gl.h"
-#include "InterfaceDrawer.h"
 #include "SceneDrawer.h"
 #include "core/Engine.h"
+#include "render/InterfaceDrawer.h"
 
 namespace engine {
 

@@ -13,6 +13,7 @@
 #include "scene3d/Camera.h"
 #include "scene3d/Drawable.h"
 #include "scene3d/Material.h"
+#include "scene3d/MaterialKinds.h"
 #include "scene3d/Mesh.h"
 #include "scene3d/ParticleSystem.h"
 #include "scene3d/Renderer.h"
@@ -31,10 +32,10 @@ uniform mat4 model;
 uniform mat4 view;
 uniform mat4 projection;
 uniform mat3 normalMatrix;
-uniform int wave;
-uniform float speed;
-uniform float frequency;
-uniform float amplitude;
+uniform int rolling;
+uniform float rollSpeed;
+uniform float rollFrequency;
+uniform float rollAmplitude;
 uniform float time;
 out vec3 worldNormal;
 out vec3 worldPosition;
@@ -43,10 +44,10 @@ out vec4 fragmentColor;
 void main() {
     vec4 world = model * vec4(position, 1.0);
     vec3 n = normalize(normalMatrix * normal);
-    if (wave == 1) {
-        float phase = (world.x + world.z) * frequency + time * speed;
-        world.y += sin(phase) * amplitude;
-        float slope = cos(phase) * frequency * amplitude;
+    if (rolling == 1) {
+        float phase = (world.x + world.z) * rollFrequency + time * rollSpeed;
+        world.y += sin(phase) * rollAmplitude;
+        float slope = cos(phase) * rollFrequency * rollAmplitude;
         n = normalize(vec3(-slope, 1.0, -slope));
     }
     worldPosition = world.xyz;
@@ -67,7 +68,7 @@ uniform vec4 color;
 uniform sampler2D picture;
 uniform vec3 lightDirection;
 uniform vec3 eye;
-uniform float matcap;
+uniform float rimPower;
 out vec4 outColor;
 void main() {
     vec3 n = normalize(worldNormal);
@@ -78,7 +79,7 @@ void main() {
     vec4 base = texture(picture, fragmentUv) * color * fragmentColor;
     vec3 lit = base.rgb * (0.4 + 0.6 * diffuse);
     float rim = pow(1.0 - max(dot(n, normalize(eye - worldPosition)), 0.0), 2.0);
-    outColor = vec4(lit + vec3(rim * matcap), base.a);
+    outColor = vec4(lit + vec3(rim * rimPower), base.a);
 }
 )";
 
@@ -105,48 +106,25 @@ enum class Lit {
     Color,
     LightDirection,
     Eye,
-    Matcap,
-    Wave,
-    Speed,
-    Frequency,
-    Amplitude,
+    RimPower,
+    Rolling,
+    RollSpeed,
+    RollFrequency,
+    RollAmplitude,
     Time,
     Picture,
     Count
 };
-constexpr const char* LitNames[] = {"model",          "view",      "projection", "normalMatrix", "color",
-                                    "lightDirection", "eye",       "matcap",     "wave",         "speed",
-                                    "frequency",      "amplitude", "time",       "picture"};
+constexpr const char* LitNames[] = {
+    "model",    "view",    "projection", "normalMatrix",  "color",         "lightDirection", "eye",
+    "rimPower", "rolling", "rollSpeed",  "rollFrequency", "rollAmplitude", "time",           "picture"};
 static_assert(std::size(LitNames) == static_cast<size_t>(Lit::Count));
 
 enum class Billboard { ViewProjection, Picture, Count };
 constexpr const char* BillboardNames[] = {"viewProjection", "picture"};
 static_assert(std::size(BillboardNames) == static_cast<size_t>(Billboard::Count));
 
-// The material properties the drawing reads every frame.
-constexpr PropertyKey ColorKey{"_Color"};
-constexpr PropertyKey MainColorKey{"_MainColor"};
-constexpr PropertyKey MatCapPowerKey{"_MatCapPower"};
-constexpr PropertyKey SpeedKey{"_Speed"};
-constexpr PropertyKey FrequencyKey{"_Frequency"};
-constexpr PropertyKey AmplitudeKey{"_Amplitude"};
-
 constexpr float PixelsPerUnit = 100;  // a sprite's picture pixels per world unit
-
-bool IsWaterShader(const std::string& shader) {
-    return shader.find("Wave") != std::string::npos || shader.find("Water") != std::string::npos ||
-           shader.find("wave") != std::string::npos || shader.find("water") != std::string::npos;
-}
-
-Color MainColor(const Material& material) {
-    if (material.HasColor(ColorKey)) {
-        return material.GetColor(ColorKey);
-    }
-    if (material.HasColor(MainColorKey)) {
-        return material.GetColor(MainColorKey);
-    }
-    return Color::White();
-}
 
 Bitmap SoftDisc(int size) {
     Bitmap image(size, size);
@@ -208,26 +186,35 @@ SceneDrawer::~SceneDrawer() {
 }
 
 const SceneDrawer::MaterialLook& SceneDrawer::LookOf(const Material& material) {
+    // A material's shader name never changes: its kind is looked up with its textures.
     return _materialLooks.Get(material, material.TextureRevision(), [&] {
-        const Texture* texture = _pictures.Find(material.MainTexturePicture());
-        return MaterialLook{texture != nullptr ? texture : _white.get(), IsWaterShader(material.Shader())};
+        const MaterialKinds& kinds = _engine.Extension<MaterialKinds>();
+        const int kind = kinds.Find(material.Shader());
+        const Texture* texture = _pictures.Find(kinds.At(kind).TexturePicture(material));
+        return MaterialLook{texture != nullptr ? texture : _white.get(), kind};
     });
 }
 
 void SceneDrawer::Collect() {
     static const Material plain("Default");
+    MaterialKinds& kinds = _engine.Extension<MaterialKinds>();
+    if (kinds.Revision() != _kindsRevision) {
+        _materialLooks.Clear();
+        _kindsRevision = kinds.Revision();
+    }
     _items.clear();
-    _engine.Extension<Drawables>().ForEach([this](const Drawable& drawable) {
+    _engine.Extension<Drawables>().ForEach([this, &kinds](const Drawable& drawable) {
         Item item;
         switch (drawable.DrawKind()) {
             case Drawable::Kind::Mesh: {
                 item.mesh = static_cast<const MeshRenderer*>(&drawable);
-                const Material* material = item.mesh->GetMaterial();
-                item.material = material != nullptr ? material : &plain;
-                const MaterialLook& look = LookOf(*item.material);
+                const Material* given = item.mesh->GetMaterial();
+                const Material& material = given != nullptr ? *given : plain;
+                const MaterialLook& look = LookOf(material);
+                const MaterialKind& kind = kinds.At(look.kind);
                 item.texture = look.texture;
-                item.water = look.waterShader || item.material->HasFloat(AmplitudeKey);
-                item.color = MainColor(*item.material);
+                item.rolling = kind.shading == Shading::Rolling;
+                item.shading = kind.Read(material);
                 break;
             }
             case Drawable::Kind::Sprite: {
@@ -362,7 +349,7 @@ void SceneDrawer::DrawCamera(const Camera& camera, int width, int height, FrameS
     glDisable(GL_BLEND);
     _transparent.clear();
     for (const Item& item : _items) {
-        if (item.mesh != nullptr && item.color.a >= 1.0f) {
+        if (item.mesh != nullptr && item.shading.baseColor.a >= 1.0f) {
             DrawMesh(item, view, projection, eye, stats);
         } else {
             const int order = item.sprite != nullptr ? item.sprite->SortingOrder() : 0;
@@ -412,24 +399,22 @@ void SceneDrawer::DrawMesh(const Item& item, const Mat4& view, const Mat4& proje
     if (gpu == nullptr) {
         return;
     }
-    const Material& material = *item.material;
-
     _lit.Use();
     glUniformMatrix4fv(_lit[Lit::Model], 1, GL_FALSE, &item.localToWorld[0][0]);
     glUniformMatrix4fv(_lit[Lit::View], 1, GL_FALSE, &view[0][0]);
     glUniformMatrix4fv(_lit[Lit::Projection], 1, GL_FALSE, &projection[0][0]);
     const glm::mat3 normalMatrix = glm::transpose(glm::inverse(glm::mat3(item.localToWorld)));
     glUniformMatrix3fv(_lit[Lit::NormalMatrix], 1, GL_FALSE, &normalMatrix[0][0]);
-    const Color& color = item.color;
+    const Color& color = item.shading.baseColor;
     glUniform4f(_lit[Lit::Color], color.r, color.g, color.b, color.a);
     static const Vec3 sun = Euler(50, -30, 0) * Axis::Forward;
     glUniform3f(_lit[Lit::LightDirection], sun.x, sun.y, sun.z);
     glUniform3f(_lit[Lit::Eye], eye.x, eye.y, eye.z);
-    glUniform1f(_lit[Lit::Matcap], material.GetFloat(MatCapPowerKey));
-    glUniform1i(_lit[Lit::Wave], item.water ? 1 : 0);
-    glUniform1f(_lit[Lit::Speed], material.GetFloat(SpeedKey));
-    glUniform1f(_lit[Lit::Frequency], material.GetFloat(FrequencyKey));
-    glUniform1f(_lit[Lit::Amplitude], material.GetFloat(AmplitudeKey));
+    glUniform1f(_lit[Lit::RimPower], item.shading.rimPower);
+    glUniform1i(_lit[Lit::Rolling], item.rolling ? 1 : 0);
+    glUniform1f(_lit[Lit::RollSpeed], item.shading.rollSpeed);
+    glUniform1f(_lit[Lit::RollFrequency], item.shading.rollFrequency);
+    glUniform1f(_lit[Lit::RollAmplitude], item.shading.rollAmplitude);
     glUniform1f(_lit[Lit::Time], static_cast<float>(_engine.GetTime().time));
     glUniform1i(_lit[Lit::Picture], 0);
     item.texture->Bind(0);

@@ -1,15 +1,14 @@
 #pragma once
 // SceneDrawer: the 3D part of a frame. For every enabled camera, in the order
 // they were enabled, inside its pixel rectangle: opaque meshes with the lit
-// shader (or the wave shader for water), then, back to front, transparent
-// meshes, sprites and particles as camera-facing quads.
+// shader (rolling or not), then, back to front, transparent meshes, sprites
+// and particles as camera-facing quads.
 //
-// Materials: the colour is "_Color", else "_MainColor", else white; the
-// texture "_MainTex"; "_MatCapPower" brightens the rims. A material whose
-// shader name holds "Wave" or "Water", or that has the float "_Amplitude",
-// is water: its surface rolls with "_Speed", "_Frequency" and "_Amplitude"
-// along the world's x + z in game time. A mesh's vertex colours multiply
-// the material's colour.
+// Materials: the engine's MaterialKinds table says, by the material's shader
+// name, how it is shaded and which of its properties feed the colour, the
+// texture, the rim light and the roll. Its kind is looked up once per change
+// of its textures or of the table; its values are read by key every frame.
+// A mesh's vertex colours multiply the material's colour.
 //
 // Light: a fixed sun from the direction (50, -30, 0) in degrees and an
 // ambient part, so shapes read without lights in the scene data.
@@ -26,6 +25,7 @@
 #include "OwnerCache.h"
 #include "math/Types.h"
 #include "render/Renderer.h"
+#include "scene3d/MaterialKinds.h"
 
 namespace engine {
 
@@ -47,19 +47,18 @@ class SceneDrawer {
 
   private:
     struct GpuMesh;
-    // What a material draws as, derived again when its textures change.
+    // What a material draws as, derived again when its textures or the kinds change.
     struct MaterialLook {
         const Texture* texture = nullptr;  // the white one when it has none
-        bool waterShader = false;
+        int kind = MaterialKinds::Fallback;
     };
     struct Item {
         const MeshRenderer* mesh = nullptr;
         const SpriteRenderer* sprite = nullptr;
         const ParticleSystem* particles = nullptr;
-        const Material* material = nullptr;  // meshes: never null
         const Texture* texture = nullptr;
-        bool water = false;
-        Color color;  // meshes: the material's main colour
+        bool rolling = false;
+        ShadingValues shading;  // meshes: what their material gives the lit shader
         Mat4 localToWorld{1};
         Vec3 position{0};
     };
@@ -93,6 +92,7 @@ class SceneDrawer {
     std::unordered_map<const Mesh*, std::unique_ptr<GpuMesh>> _meshes;
     OwnerCache<const Texture*> _spritePictures;
     OwnerCache<MaterialLook> _materialLooks;
+    uint32_t _kindsRevision = 0;
     int64_t _sweepFrame = 0;
     // Kept from frame to frame so that a steady scene allocates nothing.
     std::vector<Item> _items;

@@ -1,9 +1,16 @@
 #include "sdk_standins/FacebookSdkStandIn.h"
 
+#include "BoundStandIn.h"
+#include "sdk/OutsideServices.h"
+
 namespace engine {
 
 FacebookSdkStandIn::FacebookSdkStandIn(Engine& engine)
     : _engine(engine), _journal(engine, "facebook.jsonl") {}
+
+FacebookSdkStandIn& FacebookSdkStandIn::Of(Engine& engine) {
+    return BoundStandIn<FacebookSdkStandIn>(OutsideServices::Of(engine).FindAnalytics(), "analytics SDK");
+}
 
 FacebookSdkStandIn::~FacebookSdkStandIn() {
     _engine.Routines().StopOwner(this);

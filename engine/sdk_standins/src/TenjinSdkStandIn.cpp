@@ -1,8 +1,15 @@
 #include "sdk_standins/TenjinSdkStandIn.h"
 
+#include "BoundStandIn.h"
+#include "sdk/OutsideServices.h"
+
 namespace engine {
 
 TenjinSdkStandIn::TenjinSdkStandIn(Engine& engine) : _journal(engine, "tenjin.jsonl") {}
+
+TenjinSdkStandIn& TenjinSdkStandIn::Of(Engine& engine) {
+    return BoundStandIn<TenjinSdkStandIn>(OutsideServices::Of(engine).FindAttribution(), "attribution SDK");
+}
 
 TenjinSdkStandIn::Instance& TenjinSdkStandIn::GetInstance(std::string_view apiKey) {
     auto it = _instances.find(apiKey);

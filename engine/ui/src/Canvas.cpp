@@ -6,6 +6,7 @@
 #include "core/Node.h"
 #include "scene3d/Screen.h"
 #include "scene3d/Transform.h"
+#include "ui/CanvasRegistry.h"
 #include "ui/CanvasScaler.h"
 #include "ui/EventSystem.h"
 
@@ -152,14 +153,13 @@ void Canvas::Awake() {
 }
 
 void Canvas::OnEnable() {
-    EventSystem& events = GetEngine().Extension<EventSystem>();
-    _enableSequence = events.NextEnableSequence();
-    events.AddCanvas(*this);
+    GetEngine().Extension<EventSystem>();  // the pointer reaches canvases from the first one on
+    GetEngine().Extension<CanvasRegistry>().Add(*this);
 }
 
 void Canvas::OnDisable() {
-    if (auto* events = GetEngine().FindExtension<EventSystem>()) {
-        events->RemoveCanvas(*this);
+    if (auto* registry = GetEngine().FindExtension<CanvasRegistry>()) {
+        registry->Remove(*this);
     }
 }
 

@@ -1,13 +1,12 @@
 #include "ui/EventSystem.h"
 
 #include <algorithm>
-#include <tuple>
-#include <typeinfo>
 
 #include "core/Node.h"
-#include "input/Input.h"
+#include "rawinput/Input.h"
 #include "ui/Canvas.h"
 #include "ui/CanvasGroup.h"
+#include "ui/CanvasRegistry.h"
 #include "ui/Graphic.h"
 #include "ui/RectTransform.h"
 
@@ -22,61 +21,19 @@ struct Walk {
 
 }  // namespace
 
-EventSystem::EventSystem(Engine& engine) : _engine(engine), _input(engine.Extension<Input>()) {
+EventSystem::EventSystem(Engine& engine)
+    : _engine(engine), _input(engine.Extension<Input>()), _canvases(engine.Extension<CanvasRegistry>()) {
     // Input was made first, so its own input-phase listener runs before this one.
     _phase = engine.OnPhase(FramePhase::Input, [this] { ProcessFrame(); });
 }
 
 EventSystem::~EventSystem() = default;
 
-void EventSystem::AddCanvas(Canvas& canvas) {
-    std::erase_if(_canvases, [](const Handle<Canvas>& c) { return !c.IsValid(); });
-    _canvases.emplace_back(&canvas);
-}
-
-void EventSystem::RemoveCanvas(Canvas& canvas) {
-    std::erase_if(_canvases, [&](const Handle<Canvas>& c) { return !c.IsValid() || c.Get() == &canvas; });
-}
-
-void EventSystem::SortedLayers(std::vector<Canvas*>& layers) const {
-    using Key = std::tuple<int, int, uint64_t>;  // overlay first, then sort order, then enabled last
-    std::vector<std::pair<Key, Canvas*>> keyed;
-    for (const Handle<Canvas>& handle : _canvases) {
-        Canvas* canvas = handle.Get();
-        if (canvas == nullptr || !canvas->IsActiveAndEnabled() || canvas->IsDestroying() ||
-            !canvas->IsSortingCanvas()) {
-            continue;
-        }
-        const auto* tester = canvas->GetNode().GetComponent<CanvasHitTester>();
-        if (tester == nullptr || !tester->Enabled()) {
-            continue;
-        }
-        const int overlay = canvas->GetRenderMode() == RenderMode::ScreenSpaceOverlay ? 1 : 0;
-        keyed.push_back({Key{overlay, canvas->SortOrder(), canvas->EnableSequence()}, canvas});
-    }
-    std::sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
-    layers.clear();
-    for (const auto& entry : keyed) {
-        layers.push_back(entry.second);
-    }
-}
-
 namespace {
-
-// The node's rectangle by exact type: cheaper than a cast on the hot path.
-const RectTransform* FindRect(const Node& node) {
-    for (const auto& component : node.Components()) {
-        const Component& held = *component;
-        if (typeid(held) == typeid(RectTransform)) {
-            return component->IsDestroying() ? nullptr : static_cast<const RectTransform*>(component.get());
-        }
-    }
-    return nullptr;
-}
 
 // Depth first in hierarchy order, so later hits lie above earlier ones.
 void WalkTree(const Node& node, const RectPlacement* parent, bool blocks, const Walk& walk) {
-    const RectTransform* rect = FindRect(node);
+    const RectTransform* rect = RectTransform::Of(node);
     if (rect == nullptr) {
         return;  // the interface tree ends here
     }
@@ -106,8 +63,13 @@ void WalkTree(const Node& node, const RectPlacement* parent, bool blocks, const 
 
 void EventSystem::CollectHits(Vec2 screenPoint, std::vector<Hit>& hits) const {
     hits.clear();
-    SortedLayers(_layerBuffer);
-    for (Canvas* layer : _layerBuffer) {
+    const std::span<Canvas* const> layers = _canvases.Layers();
+    for (auto it = layers.rbegin(); it != layers.rend(); ++it) {
+        Canvas* layer = *it;
+        const auto* tester = layer->GetNode().GetComponent<CanvasHitTester>();
+        if (tester == nullptr || !tester->Enabled()) {
+            continue;
+        }
         Vec2 canvasPoint;
         if (!layer->RootCanvas().ScreenToCanvas(screenPoint, canvasPoint)) {
             continue;

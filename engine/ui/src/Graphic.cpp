@@ -8,9 +8,11 @@
 namespace engine {
 
 Color Graphic::DrawColor() const {
-    Color color{_color.r * _tint.r, _color.g * _tint.g, _color.b * _tint.b, _color.a * _tint.a};
-    color.a *= CanvasGroup::Combined(GetNode()).alpha;
-    return color;
+    return DrawColor(CanvasGroup::Combined(GetNode()).alpha);
+}
+
+Color Graphic::DrawColor(float groupAlpha) const {
+    return {_color.r * _tint.r, _color.g * _tint.g, _color.b * _tint.b, _color.a * _tint.a * groupAlpha};
 }
 
 RectTransform& Graphic::GetRectTransform() const {

@@ -8,11 +8,10 @@
 namespace engine {
 
 void Image::SetFillAmount(float amount) {
-    _fillAmount = std::isnan(amount) ? 0.0f : std::clamp(amount, 0.0f, 1.0f);
+    Change(_fillAmount, std::isnan(amount) ? 0.0f : std::clamp(amount, 0.0f, 1.0f));
 }
 
-Rect Image::VisibleRect() const {
-    const Rect whole = GetRectTransform().GetRect();
+Rect Image::VisibleRect(const Rect& whole) const {
     if (_type != ImageType::Filled || _fillMethod == FillMethod::Radial360) {
         return whole;
     }

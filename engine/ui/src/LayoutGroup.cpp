@@ -8,23 +8,59 @@
 
 namespace engine {
 
-void LayoutGroup::Layout() {
-    const auto* self = GetNode().GetComponent<RectTransform>();
+void LayoutGroup::Awake() {
+    RequireRect(GetNode())._layout = this;
+}
+
+void LayoutGroup::OnDestroy() {
+    if (auto* rect = RectTransform::Of(GetNode()); rect != nullptr && rect->_layout == this) {
+        rect->_layout.Reset();
+    }
+}
+
+uint64_t LayoutGroup::ChildrenSignature() const {
+    uint64_t signature = GetNode().ChildCount();
+    for (const auto& child : GetNode().Children()) {
+        const auto word = reinterpret_cast<uintptr_t>(child.get()) ^ (child->ActiveSelf() ? 1u : 0u) ^
+                          (child->IsDestroying() ? 2u : 0u);
+        signature = (signature ^ word) * 1099511628211ull;  // order matters
+    }
+    return signature;
+}
+
+void LayoutGroup::LateUpdate() {
+    const RectTransform* self = RectTransform::Of(GetNode());
     if (self == nullptr) {
         return;
     }
-    std::vector<RectTransform*> children;
+    if (_dirty || self->Size() != _laidOutSize || ChildrenSignature() != _laidOutChildren) {
+        Layout();
+    }
+}
+
+void LayoutGroup::Layout() {
+    const RectTransform* self = RectTransform::Of(GetNode());
+    if (self == nullptr) {
+        return;
+    }
+    ++_passes;
+    _dirty = false;
+    _laidOutSize = self->Size();
+    _laidOutChildren = ChildrenSignature();
+    std::vector<RectTransform*>& children = _children;
+    children.clear();
     for (const auto& child : GetNode().Children()) {
         if (!child->ActiveSelf() || child->IsDestroying()) {
             continue;
         }
-        if (auto* rect = child->GetComponent<RectTransform>()) {
+        if (auto* rect = RectTransform::Of(*child)) {
             children.push_back(rect);
         }
     }
     if (children.empty()) {
         return;
     }
+    _layingOut = true;
 
     // Axis 0 is x, 1 is y; "main" is the axis children follow each other on.
     const int main = _vertical ? 1 : 0;
@@ -34,7 +70,8 @@ void LayoutGroup::Layout() {
     const bool control[2] = {_controlWidth, _controlHeight};
     const auto count = static_cast<float>(children.size());
 
-    std::vector<Vec2> sizes;
+    std::vector<Vec2>& sizes = _sizes;
+    sizes.clear();
     float total = _spacing * (count - 1);
     for (RectTransform* child : children) {
         Vec2 childSize = child->Size();
@@ -66,6 +103,7 @@ void LayoutGroup::Layout() {
         child.SetAnchoredPosition({_padding.left + offset.x + childSize.x * pivot.x,
                                    -(_padding.top + offset.y + childSize.y * (1.0f - pivot.y))});
     }
+    _layingOut = false;
 }
 
 }  // namespace engine

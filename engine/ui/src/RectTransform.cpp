@@ -1,9 +1,11 @@
 #include "ui/RectTransform.h"
 
 #include <algorithm>
+#include <typeinfo>
 
 #include "core/Node.h"
 #include "ui/Canvas.h"
+#include "ui/LayoutGroup.h"
 
 namespace engine {
 
@@ -20,9 +22,27 @@ RectTransform& RequireRect(Node& node) {
     return node.AddComponent<RectTransform>();
 }
 
+RectTransform* RectTransform::Of(const Node& node) {
+    for (const auto& component : node.Components()) {
+        const Component& held = *component;
+        if (typeid(held) == typeid(RectTransform)) {
+            return component->IsDestroying() ? nullptr : static_cast<RectTransform*>(component.get());
+        }
+    }
+    return nullptr;
+}
+
 RectTransform* RectTransform::ParentRect() const {
     Node* parent = GetNode().Parent();
-    return parent != nullptr ? parent->GetComponent<RectTransform>() : nullptr;
+    return parent != nullptr ? Of(*parent) : nullptr;
+}
+
+void RectTransform::Changed() {
+    if (const RectTransform* parent = ParentRect()) {
+        if (LayoutGroup* layout = parent->_layout.Get()) {
+            layout->MarkDirty();
+        }
+    }
 }
 
 Canvas* RectTransform::GetCanvas() const {
@@ -63,15 +83,17 @@ Vec3 RectTransform::LocalPosition() const {
 
 void RectTransform::SetLocalPosition(Vec3 position) {
     const Vec3 now = LocalPosition();
-    _anchoredPosition += Vec2(position) - Vec2(now);
-    _localZ = position.z;
+    SetAnchoredPosition(_anchoredPosition + Vec2(position) - Vec2(now));
+    SetLocalZ(position.z);
 }
 
 void RectTransform::SetSizeWithCurrentAnchors(Axis axis, float size) {
     const int i = axis == Axis::Horizontal ? 0 : 1;
     const RectTransform* parent = ParentRect();
     const Vec2 parentSize = parent != nullptr ? parent->Size() : Vec2{0, 0};
-    _sizeDelta[i] = size - parentSize[i] * (_anchorMax[i] - _anchorMin[i]);
+    Vec2 sizeDelta = _sizeDelta;
+    sizeDelta[i] = size - parentSize[i] * (_anchorMax[i] - _anchorMin[i]);
+    SetSizeDelta(sizeDelta);
 }
 
 void RectTransform::SetSize(Vec2 size) {
@@ -108,8 +130,8 @@ void RectTransform::SetWorldPosition(Vec3 position) {
     for (int i = 0; i < 3; ++i) {
         offset[i] = parentPlacement.scale[i] != 0.0f ? offset[i] / parentPlacement.scale[i] : 0.0f;
     }
-    _anchoredPosition += Vec2(offset);
-    _localZ += offset.z;
+    SetAnchoredPosition(_anchoredPosition + Vec2(offset));
+    SetLocalZ(_localZ + offset.z);
 }
 
 Rect RectTransform::ScreenRect() const {

@@ -2,7 +2,7 @@
 
 #include "core/Engine.h"
 #include "core/Node.h"
-#include "input/Input.h"
+#include "rawinput/Input.h"
 #include "ui/EventSystem.h"
 
 namespace engine {

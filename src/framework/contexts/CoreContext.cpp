@@ -1,8 +1,8 @@
 #include "framework/contexts/CoreContext.h"
 
 #include "core/Engine.h"
+#include "framework/contexts/GameBindings.h"
 #include "framework/contexts/GameContextStartSignal.h"
-#include "framework/contexts/SharedSignals.h"
 
 namespace Core::Contexts {
 
@@ -23,7 +23,9 @@ void CoreContext::mapBindings() {
     if (engine::Node* root = Injection().Get<engine::inject::ContextViewKey>()->root.Get()) {
         root->KeepAcrossScenes();
     }
-    BindSharedSignals(Injection());
+    for (const auto& part : GetEngine().Extension<GameContextSetup>().Parts()) {
+        part->BindSharedSignals(Injection());
+    }
     Commands().Bind<GameContextStartSignal>().InSequence();
     Injection().Get<GameContextStartSignal>()->Dispatch();
     GetEngine().Scenes().LoadScene(2);

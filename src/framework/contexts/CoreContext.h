@@ -1,8 +1,8 @@
 #pragma once
-// CoreContext: the core scene's context. It binds the signals the game
-// shares with the cheats and popups, keeps its root across scenes and loads
-// the game scene. Started before the application context, it sends the
-// program back to scene 0.
+// CoreContext: the core scene's context. It binds the signals the game's
+// parts share with the cheats and popups (GameBindings.h), keeps its root
+// across scenes and loads the game scene. Started before the application
+// context, it sends the program back to scene 0.
 
 #include "framework/InstallerContext.h"
 #include "framework/InstallerContextView.h"

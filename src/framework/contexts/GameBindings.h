@@ -1,9 +1,10 @@
 #pragma once
-// What the game context binds beyond the boot machinery: the game's models,
-// signals, commands and mediators. The game provides them as parts, one per
-// library (the model, the world), and the program installs the parts at
-// start in that order, so the framework depends on none of the game's
-// libraries and a lower part never on a higher one.
+// What the core and game contexts bind beyond the boot machinery: the
+// signals the game shares across contexts, and the game's models, signals,
+// services, commands and mediators. The game provides them as parts, one per
+// library (the model, the world, the interface), and the program installs
+// the parts at start in that order, so the framework depends on none of the
+// game's libraries and a lower part never on a higher one.
 
 #include <memory>
 #include <span>
@@ -21,13 +22,25 @@ namespace Core::Contexts {
 class IGameContextBindings {
   public:
     virtual ~IGameContextBindings() = default;
-    // The part's models (replacing the previous game scene's), services and signals.
+    // Run by every core context: the signals shared with the cheats and the
+    // popups, each a fresh cross-context instance (BindAcrossContexts).
+    virtual void BindSharedSignals(engine::inject::InjectionBinder& /*injection*/) {}
+    // Run by every game context: the part's models (replacing the previous
+    // game scene's), services and signals.
     virtual void BindInjections(engine::inject::InjectionBinder& /*injection*/) {}
     // Appends the part's commands to GameContextStartSignal's sequence.
     virtual void BindStartCommands(engine::inject::CommandBinding& /*start*/) {}
     virtual void BindCommandsAndMediators(engine::inject::CommandBinder& /*commands*/,
                                           engine::inject::MediationBinder& /*mediation*/) {}
 };
+
+// Replaces T's binding by one shared instance seen by every context; the
+// previous instance goes with its binding.
+template <class T>
+void BindAcrossContexts(engine::inject::InjectionBinder& injection) {
+    injection.Unbind<T>();
+    injection.Bind<T>().AsSingle().AcrossContexts();
+}
 
 // The engine's game bindings, in installation order; none until the program
 // installs them.

@@ -9,19 +9,18 @@
 
 namespace Game {
 
-namespace {
+using Core::Contexts::BindAcrossContexts;
+
+void GameContextBindings::BindSharedSignals(engine::inject::InjectionBinder& injection) {
+    BindAcrossContexts<ChangeMoneySignal>(injection);
+    BindAcrossContexts<GameResetSignal>(injection);
+}
+
 // The previous game scene's model goes (its deconstruct step drops its
 // subscriptions); the new one is seen by every context.
-template <class M>
-void Replace(engine::inject::InjectionBinder& injection) {
-    injection.Unbind<M>();
-    injection.Bind<M>().AsSingle().AcrossContexts();
-}
-}  // namespace
-
 void GameContextBindings::BindInjections(engine::inject::InjectionBinder& injection) {
-    Replace<GameDataModel>(injection);
-    Replace<BalanceModel>(injection);
+    BindAcrossContexts<GameDataModel>(injection);
+    BindAcrossContexts<BalanceModel>(injection);
     injection.Bind<SendUpgradableToUISignal>().AsSingle();
     injection.Bind<UpgradeModelSignal>().AsSingle();
     injection.Bind<FormIncomeSignal>().AsSingle();
@@ -31,10 +30,5 @@ void GameContextBindings::BindInjections(engine::inject::InjectionBinder& inject
 void GameContextBindings::BindStartCommands(engine::inject::CommandBinding& start) {
     start.To<InitializeGameDataCommand>().To<InitializeBalanceCommand>();
 }
-
-// The economy has no commands or mediators of its own; the world and the
-// interface bind theirs here.
-void GameContextBindings::BindCommandsAndMediators(engine::inject::CommandBinder&,
-                                                   engine::inject::MediationBinder&) {}
 
 }  // namespace Game

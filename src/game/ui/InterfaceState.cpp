@@ -29,7 +29,8 @@ nlohmann::json DescribeInterfaceState(engine::Engine& engine) {
     if (auto* voyage = FindInActiveScene<ProgressBarSync>(engine); voyage != nullptr && voyage->progressBar) {
         state["voyage"] = {{"fill", voyage->progressBar->FillAmount()}};
     }
-    if (auto* counter = FindInActiveScene<MoneyCounterUIView>(engine); counter != nullptr && counter->moneyText) {
+    if (auto* counter = FindInActiveScene<MoneyCounterUIView>(engine);
+        counter != nullptr && counter->moneyText) {
         state["moneyText"] = counter->moneyText->GetText();
     }
     return state;

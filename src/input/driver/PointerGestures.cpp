@@ -5,7 +5,7 @@
 #include <string>
 
 #include "core/Engine.h"
-#include "input/Input.h"
+#include "rawinput/Input.h"
 
 namespace Core::Input {
 

@@ -2,13 +2,13 @@
 
 #include "core/Log.h"
 #include "publisher/core/KeLog.h"
-#include "sdk_standins/TenjinSdkStandIn.h"
+#include "sdk/OutsideServices.h"
 
 namespace KeaSDK::AcquisitionModule {
 
 namespace {
-engine::TenjinSdkStandIn::Instance& Tenjin(engine::Engine& engine, const std::string& apiKey) {
-    return engine::TenjinSdkStandIn::Of(engine).GetInstance(apiKey);
+engine::IAttributionInstance& Tenjin(engine::Engine& engine, const std::string& apiKey) {
+    return engine::OutsideServices::Of(engine).Attribution().GetInstance(apiKey);
 }
 }  // namespace
 
@@ -19,7 +19,7 @@ void TenjinSDK::InitSDK() {
         KeLog::Log(Engine(), "Tenjin API Key: (null), unable to initialize SDK", KeLogLevel::ERROR);
         return;
     }
-    engine::TenjinSdkStandIn::Instance& tenjin = Tenjin(Engine(), *_apiKey);
+    engine::IAttributionInstance& tenjin = Tenjin(Engine(), *_apiKey);
     tenjin.OptIn();
     tenjin.Connect();
 }
@@ -29,7 +29,7 @@ void TenjinSDK::TrackEvent(const std::string& name, const StringMap& parameters)
         KeLog::Log(Engine(), "Tenjin API Key: (null), Can't send event", KeLogLevel::ERROR);
         return;
     }
-    engine::TenjinSdkStandIn::Instance& tenjin = Tenjin(Engine(), *_apiKey);
+    engine::IAttributionInstance& tenjin = Tenjin(Engine(), *_apiKey);
     if (!parameters.empty()) {
         tenjin.SendEvent(name, parameters.begin()->second);
     } else {

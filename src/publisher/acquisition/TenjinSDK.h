@@ -1,6 +1,6 @@
 #pragma once
-// TenjinSDK: the attribution adapter for Tenjin, on the Tenjin SDK stand-in
-// of this build (engine/sdk_standins). Its key ("TenjinSDK", "API Key") comes
+// TenjinSDK: the attribution adapter for Tenjin, on the attribution SDK
+// bound to the engine (engine::IAttributionSdk). Its key ("TenjinSDK", "API Key") comes
 // from the identifier holder when it is started; the key is never logged.
 
 #include <optional>

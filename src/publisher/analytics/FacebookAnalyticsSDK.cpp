@@ -2,20 +2,20 @@
 
 #include "core/TextForm.h"
 #include "publisher/core/KeLog.h"
-#include "sdk_standins/FacebookSdkStandIn.h"
+#include "sdk/OutsideServices.h"
 
 namespace KeaSDK::AnalyticsModule {
 
 namespace {
-engine::FacebookSdkStandIn& FB(engine::Engine& engine) {
-    return engine::FacebookSdkStandIn::Of(engine);
+engine::IAnalyticsSdk& FB(engine::Engine& engine) {
+    return engine::OutsideServices::Of(engine).Analytics();
 }
 }  // namespace
 
 FacebookAnalyticsSDK::FacebookAnalyticsSDK(engine::Engine& engine) : AnalyticsSDK(engine) {}
 
 void FacebookAnalyticsSDK::Init() {
-    engine::FacebookSdkStandIn& fb = FB(Engine());
+    engine::IAnalyticsSdk& fb = FB(Engine());
     if (fb.IsInitialized()) {
         KeLog::Log(Engine(), "[AnalyticsModule] FacebookAnalytics was already initialized, Activating App.",
                    KeLogLevel::INFOS);
@@ -38,7 +38,7 @@ void FacebookAnalyticsSDK::Init() {
 }
 
 void FacebookAnalyticsSDK::OnInitComplete() {
-    engine::FacebookSdkStandIn& fb = FB(Engine());
+    engine::IAnalyticsSdk& fb = FB(Engine());
     if (!fb.IsInitialized()) {
         KeLog::Log(Engine(), "[AnalyticsModule] Failed to initialize the Facebook SDK", KeLogLevel::WARNING);
         return;

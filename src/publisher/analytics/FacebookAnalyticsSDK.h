@@ -1,6 +1,6 @@
 #pragma once
 // FacebookAnalyticsSDK: the analytics adapter for Facebook app events, on the
-// Facebook SDK stand-in of this build (engine/sdk_standins). Events wait while
+// analytics SDK bound to the engine (engine::IAnalyticsSdk). Events wait while
 // the SDK is not initialised and are sent once its initialisation completes.
 // While Facebook's own screens cover the game, the game's time stands still.
 

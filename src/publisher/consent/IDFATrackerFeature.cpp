@@ -4,8 +4,8 @@
 #include <cctype>
 
 #include "core/EnumName.h"
-#include "core/Log.h"
 #include "publisher/core/KeLog.h"
+#include "sdk/OutsideServices.h"
 
 namespace KeaSDK {
 
@@ -16,22 +16,50 @@ AuthorizationStatus StatusFromText(std::string text) {
     std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::toupper(c); });
     return engine::EnumFromName<AuthorizationStatus>(text).value_or(AuthorizationStatus::NOT_DETERMINED);
 }
+
+AuthorizationStatus FromPlatform(engine::TrackingStatus status) {
+    switch (status) {
+        case engine::TrackingStatus::Restricted:
+            return AuthorizationStatus::RESTRICTED;
+        case engine::TrackingStatus::Denied:
+            return AuthorizationStatus::DENIED;
+        case engine::TrackingStatus::Authorized:
+            return AuthorizationStatus::AUTHORIZED;
+        case engine::TrackingStatus::NotDetermined:
+            break;
+    }
+    return AuthorizationStatus::NOT_DETERMINED;
+}
 }  // namespace
 
+engine::ITrackingAuthorization& IDFATrackerFramework::Platform() const {
+    return engine::OutsideServices::Of(_engine).TrackingAuthorization();
+}
+
+bool IDFATrackerFramework::PromptAvailable() const {
+    return Platform().PromptAvailable();
+}
+
+void IDFATrackerFramework::SetDelegate(engine::Component* handler) {
+    _handler = handler;
+    Platform().SetDelegate(
+        [handler = _handler](engine::TrackingStatus status, const std::string& identifier) {
+            if (auto* internal = dynamic_cast<IIDFAInternal*>(handler.Get())) {
+                internal->AuthorizationReceived(FromPlatform(status), identifier);
+            }
+        });
+}
+
 void IDFATrackerFramework::ShowIDFAPopup() {
-    _calls.emplace_back("ShowIDFAPopup");
-    engine::Log::Info("IDFATrackerFramework stand-in: ShowIDFAPopup (no tracking prompt on this platform)");
+    Platform().ShowPrompt();
 }
 
 void IDFATrackerFramework::RegisterAppForAdNetworkAttribution() {
-    _calls.emplace_back("RegisterAppForAdNetworkAttribution");
-    engine::Log::Info("IDFATrackerFramework stand-in: RegisterAppForAdNetworkAttribution");
+    Platform().RegisterAppForAdNetworkAttribution();
 }
 
-void IDFATrackerFramework::Answer(AuthorizationStatus status) {
-    if (IIDFAInternal* handler = Handler()) {
-        handler->AuthorizationReceived(status, GetIDFA());
-    }
+std::string IDFATrackerFramework::GetIDFA() const {
+    return Platform().AdvertisingIdentifier();
 }
 
 void IDFATrackerFeature::RequestAuthorization() {

@@ -7,12 +7,11 @@
 // (everywhere but iOS, so always in this build) it answers at once with
 // NOT_ENABLED and the identifier "no-idfa".
 //
-// IDFATrackerFramework is its bridge to the platform, one per engine. The
-// platform interface cannot exist here: the bridge is a STAND-IN that reports
-// the prompt unavailable, remembers what it was asked and logs it.
+// IDFATrackerFramework is its bridge to the platform's tracking-authorisation
+// interface (engine::ITrackingAuthorization, bound to the engine at start),
+// one per engine.
 
 #include <string>
-#include <vector>
 
 #include "core/Component.h"
 #include "core/Engine.h"
@@ -20,39 +19,33 @@
 #include "publisher/consent/AuthorizationStatus.h"
 #include "publisher/consent/IIDFAInternal.h"
 
+namespace engine {
+class ITrackingAuthorization;
+}
+
 namespace KeaSDK {
 
-// STAND-IN for the platform's tracking-authorisation interface.
 class IDFATrackerFramework final : public engine::EngineExtension {
   public:
-    explicit IDFATrackerFramework(engine::Engine& /*engine*/) {}
+    explicit IDFATrackerFramework(engine::Engine& engine) : _engine(engine) {}
 
-    // Whether the platform has the prompt; false on this platform. Tests of
-    // the prompt's bookkeeping turn it on.
-    bool PromptAvailable() const { return _promptAvailable; }
-    void SetPromptAvailable(bool available) { _promptAvailable = available; }
+    // Whether the platform has the prompt.
+    bool PromptAvailable() const;
 
-    // The component (an IIDFAInternal) answered when the prompt closes.
-    void SetDelegate(engine::Component* handler) { _handler = handler; }
+    // The component (an IIDFAInternal) answered when the prompt closes; a
+    // component gone by then is not called.
+    void SetDelegate(engine::Component* handler);
     IIDFAInternal* Handler() const { return dynamic_cast<IIDFAInternal*>(_handler.Get()); }
 
-    // Records the request; the stand-in never answers by itself (a test
-    // answers through Answer).
     void ShowIDFAPopup();
     void RegisterAppForAdNetworkAttribution();
-    // The stand-in has no advertising identifier.
-    std::string GetIDFA() const { return "no-idfa"; }
-
-    // Test seam: the platform closing the prompt with an answer.
-    void Answer(AuthorizationStatus status);
-
-    // What the bridge was asked, in order ("ShowIDFAPopup", ...).
-    const std::vector<std::string>& Calls() const { return _calls; }
+    std::string GetIDFA() const;
 
   private:
+    engine::ITrackingAuthorization& Platform() const;
+
+    engine::Engine& _engine;
     engine::Handle<engine::Component> _handler;
-    bool _promptAvailable = false;
-    std::vector<std::string> _calls;
 };
 
 class IDFATrackerFeature final : public engine::Component, public IIDFAInternal {

@@ -28,15 +28,16 @@
 #include "publisher/consent/AuthorizationStatus.h"
 #include "publisher/consent/ConsentData.h"
 #include "publisher/consent/ConsentLaw.h"
-#include "publisher/consent/ConsentLawProtocol.h"
 #include "publisher/consent/IDFATrackerFeature.h"
 #include "publisher/consent/IIDFAInternal.h"
-#include "publisher/consent/LawBehaviour.h"
+#include "publisher/core/ConsentLawProtocol.h"
+#include "publisher/core/IConsentFeature.h"
+#include "publisher/core/LawBehaviour.h"
 #include "publisher/core/ModuleWithConsent.h"
 
 namespace KeaSDK {
 
-class UserConsentFeature final : public engine::Component, public IIDFAInternal {
+class UserConsentFeature final : public IConsentFeature, public IIDFAInternal {
   public:
     UserConsentFeature();
     ~UserConsentFeature() override;
@@ -44,12 +45,12 @@ class UserConsentFeature final : public engine::Component, public IIDFAInternal 
     // Called once by the core right after adding the feature, with its
     // authored forceGrantConsent and forcedLaw. Null handles are skipped.
     void InitModuleList(const std::vector<engine::Handle<ModuleWithConsent>>& modules, bool grantFullConsent,
-                        LawBehaviour lawForTest);
+                        LawBehaviour lawForTest) override;
     // Stores the host's protocol and starts the consent process.
-    void SetProtocol(std::weak_ptr<ConsentLawProtocol> protocol);
+    void SetProtocol(std::weak_ptr<ConsentLawProtocol> protocol) override;
     // Shows the opt-out popup of the user's law (nothing for "NONE" or a law
     // without popups).
-    void TriggerOptOutPopup();
+    void TriggerOptOutPopup() override;
     // The answer of the tracking-authorisation step.
     void AuthorizationReceived(AuthorizationStatus status, const std::string& identifier) override;
 

@@ -47,14 +47,15 @@ void KeaSDKCore::Awake() {
     FindMainModules();
     _moduleInterpreter = ModuleInterpreter::Create(engine, _adsMediation, _acquisition, _analytics);
 
-    _idfaTrackingFeature = engine::Handle<IDFATrackerFeature>(GetNode().AddComponent<IDFATrackerFeature>());
     log.Log("number of optional module = " + std::to_string(_optionalModules.size()), KeLogLevel::DEBUG);
     log.Log("Number of ConsentModule ? " + std::to_string(_consentModules.size()), KeLogLevel::INFOS);
 
-    UserConsentFeature& consent = GetNode().AddComponent<UserConsentFeature>();
-    _userConsentFeature = engine::Handle<UserConsentFeature>(consent);
-    std::vector<engine::Handle<ModuleWithConsent>> modules = _consentModules;
-    consent.InitModuleList(modules, _settings.forceGrantConsent, _settings.forcedLaw);
+    if (_settings.addConsentFeatures) {
+        IConsentFeature& consent = _settings.addConsentFeatures(GetNode());
+        _userConsentFeature = engine::Handle<IConsentFeature>(consent);
+        std::vector<engine::Handle<ModuleWithConsent>> modules = _consentModules;
+        consent.InitModuleList(modules, _settings.forceGrantConsent, _settings.forcedLaw);
+    }
 }
 
 void KeaSDKCore::OnDestroy() {
@@ -190,7 +191,7 @@ void KeaSDKCore::SetBundleCallback(std::weak_ptr<IBundlePublicCallback> callback
 // --- Consent ---
 
 void KeaSDKCore::SetProtocol(std::weak_ptr<ConsentLawProtocol> protocol) {
-    if (UserConsentFeature* consent = _userConsentFeature.Get()) {
+    if (IConsentFeature* consent = _userConsentFeature.Get()) {
         consent->SetProtocol(std::move(protocol));
     } else {
         KeLog::Log(GetEngine(), "Can't SetProtocol : UserConsentFeature is null", KeLogLevel::ERROR);
@@ -198,7 +199,7 @@ void KeaSDKCore::SetProtocol(std::weak_ptr<ConsentLawProtocol> protocol) {
 }
 
 void KeaSDKCore::TriggerOptOut() {
-    if (UserConsentFeature* consent = _userConsentFeature.Get()) {
+    if (IConsentFeature* consent = _userConsentFeature.Get()) {
         consent->TriggerOptOutPopup();
     } else {
         KeLog::Log(GetEngine(), "Can't OptOut : UserConsentFeature is null", KeLogLevel::ERROR);

@@ -3,8 +3,9 @@
 // node of the App Context scene. When created it becomes the engine's one
 // core (a second core destroys its own node), keeps its node across scenes,
 // makes one module per registered module type on child nodes, hands the main
-// modules to a ModuleInterpreter, and adds the tracking and consent features,
-// which then tell every module whether it may run.
+// modules to a ModuleInterpreter, and adds the tracking and consent features
+// (through the settings' addConsentFeatures), which then tell every module
+// whether it may run.
 //
 // The game reaches it only through the game-facing service. Calls that need
 // the interpreter or the consent feature log an error when there is none
@@ -19,9 +20,9 @@
 #include "core/Component.h"
 #include "core/Engine.h"
 #include "core/Handle.h"
-#include "publisher/consent/UserConsentFeature.h"
 #include "publisher/core/AdFormat.h"
 #include "publisher/core/IBundlePublicCallback.h"
+#include "publisher/core/IConsentFeature.h"
 #include "publisher/core/IDHolders.h"
 #include "publisher/core/KeLog.h"
 #include "publisher/core/ModuleInterpreter.h"
@@ -37,6 +38,8 @@ struct KeaSDKCoreSettings {
     KeLogLevel logLevel = KeLogLevel::INFOS;
     bool forceGrantConsent = true;  // handed to the consent feature
     LawBehaviour forcedLaw = LawBehaviour::DEFAULT;
+    // Adds the tracking and consent features; without it the core has none.
+    ConsentFeaturesFactory addConsentFeatures;
     // The module types to make, in order (the bundle's table: analytics, ads
     // mediation, acquisition).
     ModuleTypes moduleTypes;
@@ -74,8 +77,7 @@ class KeaSDKCore final : public engine::Component {
     const KeaSDKCoreSettings& Settings() const { return _settings; }
     InternalIDHolder* IDHolder() const { return _settings.iDHolder.Get(); }
     ModuleInterpreter* Interpreter() const { return _moduleInterpreter.get(); }
-    UserConsentFeature* ConsentFeature() const { return _userConsentFeature.Get(); }
-    IDFATrackerFeature* TrackingFeature() const { return _idfaTrackingFeature.Get(); }
+    IConsentFeature* ConsentFeature() const { return _userConsentFeature.Get(); }
     // Every module made, in table order; the consent list; the optional modules by identifier.
     const std::vector<engine::Handle<ModuleTemplate>>& Modules() const { return _modules; }
     const std::vector<engine::Handle<ModuleWithConsent>>& ConsentModules() const { return _consentModules; }
@@ -93,8 +95,7 @@ class KeaSDKCore final : public engine::Component {
 
     KeaSDKCoreSettings _settings;
     std::shared_ptr<ModuleInterpreter> _moduleInterpreter;
-    engine::Handle<UserConsentFeature> _userConsentFeature;
-    engine::Handle<IDFATrackerFeature> _idfaTrackingFeature;
+    engine::Handle<IConsentFeature> _userConsentFeature;
     std::vector<engine::Handle<ModuleTemplate>> _modules;
     std::vector<engine::Handle<ModuleWithConsent>> _consentModules;
     std::map<std::string, engine::Handle<ModuleTemplate>> _optionalModules;

@@ -1,10 +1,9 @@
 #include "publisher/service/BundleModuleTypes.h"
 
-#include "core/Log.h"
 #include "publisher/acquisition/AcquisitionModule.h"
 #include "publisher/ads/AdsMediationModule.h"
 #include "publisher/analytics/AnalyticsModule.h"
-#include "sdk_standins/StandInJournal.h"
+#include "publisher/consent/ConsentFeatures.h"
 
 namespace KeaSDK {
 
@@ -15,19 +14,14 @@ ModuleTypes BundleModuleTypes() {
 }
 
 KeaSDKCore& AddKeaSDKBundle(engine::Node& node, KeaSDKCoreSettings settings) {
-    engine::Engine& engine = node.GetEngine();
-    if (KeaSDKCore::Instance(engine) == nullptr) {
-        // The run log names these SDKs as if they were there: say once where their calls go.
-        engine::Log::Info(
-            "Facebook and Tenjin SDK calls go to local stand-ins (nothing leaves the machine); "
-            "their journals are in " +
-            engine::StandInJournal::FolderOf(engine).string());
-    }
     if (!settings.iDHolder) {
         settings.iDHolder = &node.AddChild("IDHolder").AddComponent<IDHolderManager>();
     }
     if (settings.moduleTypes.empty()) {
         settings.moduleTypes = BundleModuleTypes();
+    }
+    if (!settings.addConsentFeatures) {
+        settings.addConsentFeatures = AddConsentFeatures;
     }
     return node.AddComponent<KeaSDKCore>(std::move(settings));
 }

@@ -12,8 +12,8 @@ namespace KeaSDK {
 ModuleTypes BundleModuleTypes();
 
 // Adds an IDHolderManager on a child "IDHolder" and then the core to the node.
-// An unset iDHolder becomes that store and an empty module table the bundle's.
-// The first bundle of a run logs where the outside SDKs' stand-ins journal.
+// An unset iDHolder becomes that store, an empty module table the bundle's,
+// and unset consent features the consent library's.
 KeaSDKCore& AddKeaSDKBundle(engine::Node& node, KeaSDKCoreSettings settings = {});
 
 }  // namespace KeaSDK

@@ -16,7 +16,7 @@
 #include "core/Engine.h"
 #include "core/Handle.h"
 #include "inject/Injector.h"
-#include "publisher/consent/ConsentLawProtocol.h"
+#include "publisher/core/ConsentLawProtocol.h"
 #include "publisher/core/KeaSDKCore.h"
 #include "publisher/service/SDKBundleContracts.h"
 

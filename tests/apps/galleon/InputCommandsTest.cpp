@@ -6,7 +6,7 @@
 
 #include "Driver.h"
 #include "InputCommands.h"
-#include "input/Input.h"
+#include "rawinput/Input.h"
 #include "support/TestEngine.h"
 
 namespace {

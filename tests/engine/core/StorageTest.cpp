@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <fstream>
+#include <optional>
+#include <string>
 
 #include "core/AtomicFile.h"
 #include "core/Engine.h"
@@ -114,6 +117,47 @@ TEST(EngineSettingsTest, EngineStoresSettingsInItsPersistentFolder) {
     Engine engine(InFolder(folder / "data"));
     EXPECT_EQ(engine.Settings().GetString("k"), "v");
     EXPECT_EQ(engine.EnsurePersistentFolder(), folder / "data");
+}
+
+// Sets an environment variable (or clears it, for null) for one scope.
+class ScopedEnvironment {
+  public:
+    ScopedEnvironment(const char* name, const char* value) : _name(name) {
+        if (const char* old = std::getenv(name)) {
+            _old = old;
+        }
+        value != nullptr ? setenv(name, value, 1) : unsetenv(name);
+    }
+    ~ScopedEnvironment() { _old ? setenv(_name, _old->c_str(), 1) : unsetenv(_name); }
+    ScopedEnvironment(const ScopedEnvironment&) = delete;
+    ScopedEnvironment& operator=(const ScopedEnvironment&) = delete;
+
+  private:
+    const char* _name;
+    std::optional<std::string> _old;
+};
+
+TEST(EngineSettingsTest, DefaultPersistentFolder_IsNamedAfterTheProductInLowerCase) {
+    struct Case {
+        const char* xdg;
+        const char* home;
+        std::filesystem::path expected;
+    };
+    const Case cases[] = {
+        {"/xdg", "/home/u", "/xdg/harbor lights"},
+        {"relative", "/home/u", "/home/u/.local/share/harbor lights"},
+        {nullptr, "/home/u", "/home/u/.local/share/harbor lights"},
+        {nullptr, "", std::filesystem::current_path() / "harbor lights-data"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.expected.string());
+        ScopedEnvironment xdg("XDG_DATA_HOME", c.xdg);
+        ScopedEnvironment home("HOME", c.home);
+        EXPECT_EQ(DefaultPersistentFolder("Harbor Lights"), c.expected);
+        EngineOptions options;
+        options.productName = "Harbor Lights";
+        EXPECT_EQ(Engine(std::move(options)).PersistentFolder(), c.expected);
+    }
 }
 
 }  // namespace

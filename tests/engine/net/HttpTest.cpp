@@ -96,6 +96,22 @@ TEST_F(HttpTest, Answer_IsDeliveredOnTheMainThreadInALaterFrame) {
     EXPECT_EQ(engine->Extension<Http>().RunningCount(), 0u);
 }
 
+TEST(HttpProductTest, RequestsCarryTheEnginesProductNameAsUserAgent) {
+    LoopbackServer server;
+    server.Server().Get("/agent", [](const httplib::Request& q, httplib::Response& r) {
+        r.set_content(q.get_header_value("User-Agent"), "text/plain");
+    });
+    server.Start();
+    EngineOptions options;
+    options.productName = "Harbor Lights";
+    testing_support::TempFolder folder;
+    options.persistentFolder = folder.Path();
+    Engine engine(std::move(options));
+    auto operation = engine.Extension<Http>().Get({.url = server.Address() + "/agent"});
+    ASSERT_TRUE(StepUntilAnswered(engine, *operation));
+    EXPECT_EQ(operation->Response().body, "Harbor Lights");
+}
+
 TEST_F(HttpTest, RoutineWaitsAcrossFramesForTheAnswer) {
     std::string seen;
     int64_t framesWaited = 0;
@@ -210,39 +226,67 @@ TEST(HttpTlsTest, CertificatesAreVerified_AnUntrustedServerFails_ATrustedOneAnsw
     EXPECT_TRUE(wrongName->Response().networkError);
 }
 
-TEST(HttpShutdownTest, EngineGoingAway_CancelsATransferInFlight) {
+// A server that answers a byte at a time until the client hangs up.
+struct DripServer {
     LoopbackServer server;
     std::atomic<bool> serving{false};
     std::atomic<bool> clientLeft{false};
-    server.Server().Get("/drip", [&](const httplib::Request&, httplib::Response& r) {
-        serving = true;
-        r.set_chunked_content_provider("text/plain", [&](size_t, httplib::DataSink& sink) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(20));
-            if (!sink.write("x", 1)) {
-                clientLeft = true;
-                return false;
-            }
-            return true;
+
+    DripServer() {
+        server.Server().Get("/drip", [this](const httplib::Request&, httplib::Response& r) {
+            serving = true;
+            r.set_chunked_content_provider("text/plain", [this](size_t, httplib::DataSink& sink) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(20));
+                if (!sink.write("x", 1)) {
+                    clientLeft = true;
+                    return false;
+                }
+                return true;
+            });
         });
-    });
-    server.Start();
-    {
-        testing_support::TestEngine engine;
-        auto operation = engine->Extension<Http>().Get(
-            {.url = server.Address() + "/drip", .timeout = std::chrono::milliseconds(600'000)});
+        server.Start();
+    }
+    HttpRequest Request() const {
+        return {.url = server.Address() + "/drip", .timeout = std::chrono::milliseconds(600'000)};
+    }
+    bool Wait(const std::atomic<bool>& flag, Engine* engine = nullptr) const {
         const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-        while (!serving && std::chrono::steady_clock::now() < end) {
-            engine->Step();
+        while (!flag && std::chrono::steady_clock::now() < end) {
+            if (engine != nullptr) {
+                engine->Step();
+            }
             std::this_thread::sleep_for(std::chrono::milliseconds(5));
         }
-        ASSERT_TRUE(serving);
-        EXPECT_FALSE(operation->IsDone());
-    }  // the engine joins the worker here; it returns only if the transfer stopped
-    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-    while (!clientLeft && std::chrono::steady_clock::now() < end) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        return flag;
     }
-    EXPECT_TRUE(clientLeft);
+};
+
+TEST(HttpCancelTest, ADroppedOperation_LeavesTheServerAndItsListenerNeverRuns) {
+    DripServer drip;
+    testing_support::TestEngine engine;
+    bool called = false;
+    auto operation =
+        engine->Extension<Http>().Get(drip.Request(), [&](const HttpResponse&) { called = true; });
+    ASSERT_TRUE(drip.Wait(drip.serving, &engine.Get()));
+    operation.reset();
+    engine->Step();
+    EXPECT_EQ(engine->Extension<Http>().RunningCount(), 0u);
+    EXPECT_TRUE(drip.Wait(drip.clientLeft, &engine.Get()));
+    EXPECT_FALSE(called);
+}
+
+TEST(HttpShutdownTest, EngineGoingAway_CancelsATransferInFlight) {
+    DripServer drip;
+    bool called = false;
+    {
+        testing_support::TestEngine engine;
+        auto operation =
+            engine->Extension<Http>().Get(drip.Request(), [&](const HttpResponse&) { called = true; });
+        ASSERT_TRUE(drip.Wait(drip.serving, &engine.Get()));
+        EXPECT_FALSE(operation->IsDone());
+    }
+    EXPECT_TRUE(drip.Wait(drip.clientLeft));
+    EXPECT_FALSE(called);
 }
 
 }  // namespace

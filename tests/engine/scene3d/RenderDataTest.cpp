@@ -20,11 +20,11 @@ TEST(MaterialTest, NamedPropertiesWithZeroDefaultsAndIndependentClones) {
     EXPECT_FALSE(material->HasColor("_MainColor"));
     EXPECT_EQ(material->GetColor("_MainColor"), Color::Clear());
     EXPECT_EQ(material->GetFloat("_MatCapPower"), 0.0f);
-    EXPECT_EQ(material->MainTexturePicture(), "");
+    EXPECT_EQ(material->GetTexture("_MainTex"), "");
     material->SetColor("_MainColor", Color{1, 0.5f, 0.25f, 1});
     material->SetFloat("_MatCapPower", 0.7f);
     material->SetFloat("_MatCapPower", 0.2f);
-    material->SetMainTexture("Flags/flag_2");
+    material->SetTexture("_MainTex", "Flags/flag_2");
     EXPECT_TRUE(material->HasColor("_MainColor"));
     EXPECT_EQ(material->GetColor("_MainColor"), (Color{1, 0.5f, 0.25f, 1}));
     EXPECT_EQ(material->GetFloat("_MatCapPower"), 0.2f);
@@ -55,12 +55,12 @@ TEST(MaterialTest, KeysReadWhatNamesSet_AndTextureRevisionFollowsTexturesOnly) {
     material->SetFloat("_Speed", 2);
     material->SetColor("_Color", Color::White());
     EXPECT_EQ(material->TextureRevision(), first);
-    material->SetMainTexture("Flags/flag_1");
+    material->SetTexture("_MainTex", "Flags/flag_1");
     const uint32_t second = material->TextureRevision();
     material->SetColor("_Color", Color::Black());
     EXPECT_EQ(material->TextureRevision(), second);
     EXPECT_NE(second, first);
-    EXPECT_EQ(material->GetTexture(Material::MainTextureKey), "Flags/flag_1");
+    EXPECT_EQ(material->GetTexture(PropertyKey("_MainTex")), "Flags/flag_1");
 }
 
 struct PrimitiveCase {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "JournalLines.h"
+#include "sdk_standins/BindSdkStandIns.h"
 #include "sdk_standins/FacebookSdkStandIn.h"
 #include "support/TestEngine.h"
 
@@ -10,7 +11,7 @@ namespace {
 
 struct FacebookSdkStandInTest : ::testing::Test {
     testing_support::TestEngine engine;
-    FacebookSdkStandIn& sdk = FacebookSdkStandIn::Of(*engine);
+    FacebookSdkStandIn& sdk = engine::BindSdkStandIns(*engine).facebook;
 };
 
 TEST_F(FacebookSdkStandInTest, Init_CompletesOnALaterFrameAndThenCallsTheCompletionHandler) {
@@ -78,7 +79,7 @@ TEST_F(FacebookSdkStandInTest, EngineGoneWithInitPending_DoesNotCallTheHandler) 
     bool completed = false;
     {
         testing_support::TestEngine other;
-        FacebookSdkStandIn::Of(*other).Init([&] { completed = true; }, nullptr);
+        engine::BindSdkStandIns(*other).facebook.Init([&] { completed = true; }, nullptr);
     }
     EXPECT_FALSE(completed);
 }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "JournalLines.h"
+#include "sdk_standins/BindSdkStandIns.h"
 #include "sdk_standins/TenjinSdkStandIn.h"
 #include "support/TestEngine.h"
 
@@ -10,7 +11,7 @@ namespace {
 
 struct TenjinSdkStandInTest : ::testing::Test {
     testing_support::TestEngine engine;
-    TenjinSdkStandIn& sdk = TenjinSdkStandIn::Of(*engine);
+    TenjinSdkStandIn& sdk = engine::BindSdkStandIns(*engine).tenjin;
 };
 
 TEST_F(TenjinSdkStandInTest, GetInstance_GivesOneInstancePerKey) {

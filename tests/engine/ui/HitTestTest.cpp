@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "UiFixture.h"
+#include "scene3d/Camera.h"
 #include "ui/CanvasGroup.h"
+#include "ui/CanvasRegistry.h"
 #include "ui/Text.h"
 
 namespace ui_test {
@@ -77,7 +79,9 @@ TEST_F(HitTestTest, Layers_StackBySortOrderThenEnableOrder_OverlaysAboveCameraCa
     AddImage(AddLayer("High", 10), "HighImage", {0, 0, 100, 100});
     AddImage(AddLayer("Low", -5), "LowImage", {0, 0, 100, 100});
     AddImage(AddLayer("LaterBase", 0), "LaterBaseImage", {0, 0, 100, 100});
-    AddImage(AddLayer("Camera", 100, RenderMode::ScreenSpaceCamera), "CameraImage", {0, 0, 100, 100});
+    Node& cameraLayer = AddLayer("Camera", 100, RenderMode::ScreenSpaceCamera);
+    cameraLayer.GetComponent<Canvas>()->SetCamera(&scene->CreateRoot("Eye").AddComponent<Camera>());
+    AddImage(cameraLayer, "CameraImage", {0, 0, 100, 100});
     EXPECT_EQ(NamesUnder({50, 50}),
               (std::vector<std::string>{"HighImage", "LaterBaseImage", "Base", "LowImage", "CameraImage"}));
 
@@ -86,6 +90,28 @@ TEST_F(HitTestTest, Layers_StackBySortOrderThenEnableOrder_OverlaysAboveCameraCa
     scene->FindRoot("High")->GetComponent<CanvasHitTester>()->SetEnabled(false);
     scene->FindRoot("LaterBase")->GetComponent<Canvas>()->SetEnabled(false);
     EXPECT_EQ(NamesUnder({50, 50}), (std::vector<std::string>{"Base", "LowImage", "CameraImage"}));
+}
+
+// The drawer stacks layers by the same registry, so what is hit first is what
+// is drawn on top.
+TEST_F(HitTestTest, CameraCanvasWithoutACamera_StacksAsAnOverlay_InTheOneLayerOrder) {
+    AddImage(*canvasNode, "Base", {0, 0, 100, 100});
+    Node& layer = AddLayer("Camera", 5, RenderMode::ScreenSpaceCamera);
+    AddImage(layer, "CameraImage", {0, 0, 100, 100});
+    auto layers = [&] {
+        std::vector<std::string> names;
+        for (const Canvas* c : engine->Extension<CanvasRegistry>().Layers()) {
+            names.push_back(c->GetNode().Name());
+        }
+        return names;
+    };
+    EXPECT_EQ(NamesUnder({50, 50}), (std::vector<std::string>{"CameraImage", "Base"}));
+    EXPECT_EQ(layers(), (std::vector<std::string>{"Canvas", "Camera"})) << "bottom first";
+
+    Camera& eye = scene->CreateRoot("Eye").AddComponent<Camera>();
+    layer.GetComponent<Canvas>()->SetCamera(&eye);
+    EXPECT_EQ(NamesUnder({50, 50}), (std::vector<std::string>{"Base", "CameraImage"}));
+    EXPECT_EQ(layers(), (std::vector<std::string>{"Camera", "Canvas"}));
 }
 
 TEST_F(HitTestTest, NestedCanvasThatOverridesSorting_IsALayerOfItsOwn) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "UiFixture.h"
 #include "ui/LayoutGroup.h"
 
@@ -65,6 +67,82 @@ TEST_F(LayoutTest, InactiveChildrenAreSkipped_AndTheLayoutFollowsChangesEveryFra
     engine->Step();
     EXPECT_EQ(ScreenRectOf(0), (Rect{175, 275, 50, 50}));
     EXPECT_EQ(ScreenRectOf(2), (Rect{275, 275, 50, 50}));
+}
+
+// Each case changes one thing the layout reads, between frames: the next
+// frame lays out once, as a forced layout would, and an idle frame not at all.
+TEST_F(LayoutTest, LaysOutOnlyWhenMarked_AndEveryInputMarksIt) {
+    struct Case {
+        const char* input;
+        std::function<void(Node& group, std::vector<RectTransform*>& items)> change;
+        bool moves = true;  // the items end up elsewhere
+    };
+    const std::vector<Case> cases = {
+        {"an item's size",
+         [](Node&, auto& items) {
+             items[1]->SetSizeDelta({80, 50});
+         }},
+        {"an item's pivot",
+         [](Node&, auto& items) {
+             items[0]->SetPivot({1, 1});
+         },
+         false},
+        {"an item moved by hand",
+         [](Node&, auto& items) {
+             items[0]->SetAnchoredPosition({0, 0});
+         },
+         false},
+        {"an item added",
+         [](Node& group, auto&) {
+             AddRect(group, "New", {0, 0, 30, 30});
+         }},
+        {"an item deactivated", [](Node&, auto& items) { items[1]->GetNode().SetActive(false); }},
+        {"an item moved among its siblings",
+         [](Node&, auto& items) { items[1]->GetNode().SetSiblingIndex(0); }},
+        {"the group's size",
+         [](Node& group, auto&) {
+             RequireRect(group).SetSizeDelta({200, 400});
+         }},
+        {"the group's spacing", [](Node& group, auto&) { group.GetComponent<LayoutGroup>()->SetSpacing(7); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.input);
+        Node& box = AddRect(*canvasNode, "Box", {100, 100, 300, 400});
+        std::vector<RectTransform*> items;
+        for (float width : {50.0f, 100.0f, 50.0f}) {
+            items.push_back(AddRect(box, "Item", {0, 0, width, 50}).GetComponent<RectTransform>());
+        }
+        auto& layout = box.AddComponent<HorizontalLayoutGroup>();
+        layout.SetChildAlignment(Alignment::MiddleCenter);
+        auto rects = [&] {
+            std::vector<Rect> now;
+            for (const auto& child : box.Children()) {
+                now.push_back(child->GetComponent<RectTransform>()->ScreenRect());
+            }
+            return now;
+        };
+        engine->Step();
+        const uint64_t passes = layout.Passes();
+        engine->Step();
+        EXPECT_EQ(layout.Passes(), passes) << "an idle frame lays out nothing";
+        const std::vector<Rect> before = rects();
+
+        c.change(box, items);
+        engine->Step();
+        EXPECT_EQ(layout.Passes(), passes + 1);
+        const std::vector<Rect> after = rects();
+        if (c.moves) {
+            EXPECT_NE(after, before);
+        } else {
+            EXPECT_EQ(after, before) << "the group keeps its items where it puts them";
+        }
+        layout.Layout();
+        EXPECT_EQ(rects(), after) << "the frame laid out as a forced layout does";
+        engine->Step();
+        EXPECT_EQ(layout.Passes(), passes + 2) << "only the forced layout since";
+        box.Destroy();
+        engine->Step();
+    }
 }
 
 }  // namespace

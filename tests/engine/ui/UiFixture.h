@@ -10,7 +10,8 @@
 
 #include "core/Node.h"
 #include "core/Scene.h"
-#include "input/Input.h"
+#include "rawinput/Input.h"
+#include "support/CornerRect.h"
 #include "support/TestEngine.h"
 #include "ui/Canvas.h"
 #include "ui/EventSystem.h"
@@ -41,18 +42,10 @@ struct UiFixture : ::testing::Test {
     // A node with a rectangle whose lower-left corner is at (x, y) in its
     // parent's lower-left corner, of the given size.
     static Node& AddRect(Node& parent, const std::string& name, Rect r) {
-        Node& node = parent.AddChild(name);
-        RectTransform& rect = RequireRect(node);
-        rect.SetAnchors({0, 0}, {0, 0});
-        rect.SetPivot({0, 0});
-        rect.SetAnchoredPosition({r.x, r.y});
-        rect.SetSizeDelta({r.width, r.height});
-        return node;
+        return testing_support::AddCornerRect(parent, name, r);
     }
     static Node& AddImage(Node& parent, const std::string& name, Rect r) {
-        Node& node = AddRect(parent, name, r);
-        node.AddComponent<Image>();
-        return node;
+        return testing_support::AddCornerImage(parent, name, r).GetNode();
     }
 
     // Mouse: one frame per step.

@@ -5,9 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <map>
 #include <set>
 
+#include "core/EnumName.h"
 #include "core/Log.h"
 
 #include "GameWorld.h"
@@ -31,7 +33,12 @@ TEST(AuthoredDefinitionsTest, ThreeShipsOfSevenRoomsEachWithItsCaptainsCabin) {
         EXPECT_FALSE(definition->TypeTitle.empty());
         EXPECT_FALSE(definition->Description.empty());
         EXPECT_FALSE(definition->ModuleTitle.empty());
-        EXPECT_TRUE(definition->MainImage.empty()) << "pictures come later";
+        // The room's own picture, named by its ship and kind, and shipped.
+        EXPECT_EQ(definition->MainImage,
+                  "Sprites/Rooms/" + engine::EnumName(key.module) + "/" + engine::EnumName(key.type));
+        EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::path(GALLEON_RESOURCES_DIR) /
+                                                     (definition->MainImage + ".png")))
+            << definition->MainImage;
         EXPECT_GT(definition->BuyCost, 0.0f);
         EXPECT_GT(definition->UpgradeCost, 0.0f);
         EXPECT_GT(definition->UpgradeCostFactor, 1.0f);

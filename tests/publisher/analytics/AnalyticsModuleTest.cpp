@@ -6,6 +6,7 @@
 #include "publisher/analytics/AnalyticsModule.h"
 #include "publisher/analytics/FacebookAnalyticsSDK.h"
 #include "publisher/core/KeLog.h"
+#include "sdk_standins/BindSdkStandIns.h"
 #include "sdk_standins/FacebookSdkStandIn.h"
 #include "support/TestEngine.h"
 
@@ -22,7 +23,7 @@ struct AnalyticsModuleTest : ::testing::Test {
     engine::CaptureLog log;
     testing_support::TestEngine engine;
     AnalyticsModule* analytics = nullptr;
-    engine::FacebookSdkStandIn& fb = engine::FacebookSdkStandIn::Of(*engine);
+    engine::FacebookSdkStandIn& fb = engine::BindSdkStandIns(*engine).facebook;
 
     AnalyticsModuleTest() {
         engine.LoadScene([&](engine::Scene& scene) {

@@ -239,20 +239,20 @@ TEST_F(ConsentProcessTest, WithoutProtocol_AnUpdateStillReachesModulesAndTheFile
 
 TEST_F(ConsentProcessTest, TrackingPrompt_WhereAvailable_IsAskedOnce_AndItsAnswerIsKept) {
     world.Build();
-    auto& framework = world.engine->Get().Extension<IDFATrackerFramework>();
-    framework.SetPromptAvailable(true);
+    auto& platform = engine::TrackingAuthorizationStandIn::Of(world.engine->Get());
+    platform.SetPromptAvailable(true);
     world.WriteFile(Record{"GDPR", "OPTIN", AllModules, Values{true, true, true}});
     world.AddFeature();
     world.engine->Get().Step();
     world.SetProtocol();
     // The prompt is up: consents wait for its answer.
-    EXPECT_EQ(framework.Calls(),
-              (std::vector<std::string>{"RegisterAppForAdNetworkAttribution", "ShowIDFAPopup"}));
+    EXPECT_EQ(platform.Calls(),
+              (std::vector<std::string>{"RegisterAppForAdNetworkAttribution", "ShowPrompt"}));
     EXPECT_EQ(world.protocol->accepted, 0);
     engine::StoredSettings& settings = world.engine->Get().Settings();
     EXPECT_EQ(settings.GetInt("FIRST_IDFA_POPUP_DISPLAY"), 1);
 
-    framework.Answer(AuthorizationStatus::DENIED);
+    platform.Answer(engine::TrackingStatus::Denied);
     EXPECT_EQ(world.protocol->accepted, 1);
     EXPECT_EQ(world.Updates(0), Values{true});  // the answer does not change consents
     EXPECT_EQ(settings.GetInt("IDFA_POPUP_CLOSED"), 1);
@@ -262,11 +262,11 @@ TEST_F(ConsentProcessTest, TrackingPrompt_WhereAvailable_IsAskedOnce_AndItsAnswe
     settings.SetString("AUTH_STATUS", "denied");
     settings.Save();
     world.Restart();
-    world.engine->Get().Extension<IDFATrackerFramework>().SetPromptAvailable(true);
+    engine::TrackingAuthorizationStandIn::Of(world.engine->Get()).SetPromptAvailable(true);
     world.Start();
     ASSERT_TRUE(world.Settle());
     EXPECT_EQ(world.protocol->accepted, 1);
-    EXPECT_TRUE(world.engine->Get().Extension<IDFATrackerFramework>().Calls().empty());
+    EXPECT_TRUE(engine::TrackingAuthorizationStandIn::Of(world.engine->Get()).Calls().empty());
 }
 
 // The publisher lines of whole runs at the most verbose level, in order.

@@ -28,6 +28,8 @@
 #include "publisher/consent/ConsentFileManager.h"
 #include "publisher/consent/IDFATrackerFeature.h"
 #include "publisher/consent/UserConsentFeature.h"
+#include "sdk_standins/BindSdkStandIns.h"
+#include "sdk_standins/TrackingAuthorizationStandIn.h"
 #include "support/TempFolder.h"
 #include "support/TestEngine.h"
 #include "ui/Button.h"
@@ -112,6 +114,7 @@ struct ConsentWorld {
 
     void MakeEngine() {
         engine = std::make_unique<testing_support::TestEngine>(resources.Path());
+        engine::BindSdkStandIns(engine->Get());
         protocol = std::make_shared<RecordingProtocol>(ConsentFile());
     }
 

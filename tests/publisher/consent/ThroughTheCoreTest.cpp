@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "ConsentWorld.h"
+#include "publisher/consent/ConsentFeatures.h"
 #include "publisher/core/KeaSDKCore.h"
 
 using namespace KeaSDK;
@@ -19,14 +20,16 @@ TEST(ThroughTheCoreTest, GdprUser_ValidatesThenOptsOutOfOneModule) {
     world.engine->LoadScene([&](engine::Scene& scene) {
         KeaSDKCoreSettings settings;
         settings.forceGrantConsent = false;
+        settings.addConsentFeatures = AddConsentFeatures;
         for (const char* identifier : {"Analytics", "Acquisition"}) {
             settings.moduleTypes.push_back(
                 ModuleType::Of<TestModule>(MainModule::None, std::string(identifier)));
         }
         core = &scene.CreateRoot("KeaSDK").AddComponent<KeaSDKCore>(std::move(settings));
     });
-    ASSERT_NE(core->ConsentFeature(), nullptr);
-    world.feature = core->ConsentFeature();
+    world.feature = core->GetNode().GetComponent<UserConsentFeature>();
+    ASSERT_NE(world.feature, nullptr);
+    ASSERT_EQ(core->ConsentFeature(), world.feature);
     world.engine->Get().Step();
     core->SetProtocol(world.protocol);
     ASSERT_TRUE(world.Settle());

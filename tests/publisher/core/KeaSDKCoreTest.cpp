@@ -15,6 +15,7 @@
 #include "publisher/acquisition/AcquisitionModule.h"
 #include "publisher/ads/AdsMediationModule.h"
 #include "publisher/analytics/AnalyticsModule.h"
+#include "publisher/consent/IDFATrackerFeature.h"
 #include "publisher/core/KeaSDKCore.h"
 #include "publisher/core/PublisherState.h"
 #include "sdk_standins/FacebookSdkStandIn.h"
@@ -92,7 +93,7 @@ TEST(KeaSDKCoreTest, Creation_MakesOneModulePerTypeInTableOrderOnChildNodesNamed
     EXPECT_EQ(core.Interpreter()->AcquisitionRef(), world.Module<AcquisitionModule>());
     EXPECT_TRUE(core.OptionalModules().empty());
     EXPECT_NE(core.ConsentFeature(), nullptr);
-    EXPECT_NE(core.TrackingFeature(), nullptr);
+    EXPECT_NE(core.GetNode().GetComponent<KeaSDK::IDFATrackerFeature>(), nullptr);
     EXPECT_EQ(core.GetNode().GetScene(), &world.Engine().Scenes().PersistentScene());
 
     const std::vector<std::string> expectedInOrder = {"[KeLog - INFOS] Core initialisation",

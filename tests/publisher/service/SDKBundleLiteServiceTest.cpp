@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <functional>
 #include <stdexcept>
 
@@ -15,6 +14,7 @@
 #include "publisher/service/BundleModuleTypes.h"
 #include "publisher/service/SDKBundleLiteService.h"
 #include "publisher/service/SDKBundlePackageInstaller.h"
+#include "sdk_standins/BindSdkStandIns.h"
 #include "sdk_standins/FacebookSdkStandIn.h"
 #include "sdk_standins/TenjinSdkStandIn.h"
 #include "support/TempFolder.h"
@@ -56,6 +56,7 @@ struct ServiceWorld {
     explicit ServiceWorld(bool withCore = true, KeaSDK::ModuleTypes modules = {}) {
         publisher_testing::WriteIDAsset(resources.Path());
         engine = std::make_unique<testing_support::TestEngine>(resources.Path());
+        engine::BindSdkStandIns(engine->Get());
         engine->LoadScene([&](engine::Scene& scene) {
             if (withCore) {
                 KeaSDKCoreSettings settings;
@@ -101,24 +102,6 @@ TEST_F(SDKBundleLiteServiceTest, TheBootStep_HandsTheServiceToTheCoreAndTheConse
     ASSERT_NE(tenjin.FindInstance(publisher_testing::TestTenjinKey), nullptr);
     EXPECT_TRUE(tenjin.FindInstance(publisher_testing::TestTenjinKey)->Connected());
     EXPECT_TRUE(log.Contains("[KeLog - WARNING] No ads mediation SDK detected"));
-}
-
-TEST_F(SDKBundleLiteServiceTest, TheRunLog_SaysOnceWhereTheStandInsJournal) {
-    const std::string line =
-        "Facebook and Tenjin SDK calls go to local stand-ins (nothing leaves the machine); "
-        "their journals are in " +
-        fb.JournalFile().parent_path().string();
-    const auto count = [&] {
-        const auto infos = log.Texts(engine::LogLevel::Info);
-        return std::count(infos.begin(), infos.end(), line);
-    };
-    EXPECT_EQ(count(), 1);
-    EXPECT_EQ(fb.JournalFile().parent_path(), tenjin.JournalFile().parent_path());
-    // The App Context scene loaded again: its second core goes, and says nothing more.
-    world.engine->LoadScene(
-        [&](engine::Scene& scene) { KeaSDK::AddKeaSDKBundle(scene.CreateRoot("KeaSDK")); });
-    world.Engine().StepFrames(2);
-    EXPECT_EQ(count(), 1);
 }
 
 TEST_F(SDKBundleLiteServiceTest, OneInstance_AnswersBothBoundContractsAndAcquisitionIsNotBound) {

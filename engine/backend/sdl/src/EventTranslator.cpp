@@ -5,7 +5,7 @@
 
 #include "KeyMap.h"
 #include "core/Engine.h"
-#include "input/Input.h"
+#include "rawinput/Input.h"
 
 namespace engine::sdl {
 

@@ -5,7 +5,7 @@
 
 #include <SDL.h>
 
-#include "input/Key.h"
+#include "rawinput/Key.h"
 
 namespace engine::sdl {
 

@@ -13,7 +13,7 @@
 #include "EventTranslator.h"
 #include "core/Engine.h"
 #include "core/Log.h"
-#include "input/Input.h"
+#include "rawinput/Input.h"
 #include "scene3d/Screen.h"
 
 #if defined(__SANITIZE_ADDRESS__)
@@ -153,8 +153,9 @@ std::unique_ptr<Window> Window::Open(Engine& engine, WindowOptions options) {
     flags |= options.hidden ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN;
     const int width = std::max(1, options.width);
     const int height = std::max(1, options.height);
-    platform->window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                        width, height, flags);
+    const std::string& title = options.title.empty() ? engine.ProductName() : options.title;
+    platform->window =
+        SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags);
     if (platform->window == nullptr) {
         Log::Error(std::string("Cannot open a window: ") + SDL_GetError());
         return nullptr;

@@ -37,8 +37,9 @@ BoundedRead ReadFileUpTo(const std::filesystem::path& path, std::uintmax_t maxBy
 // Returns the new path, or nullopt (logged) when it could not be moved.
 std::optional<std::filesystem::path> KeepAside(const std::filesystem::path& path);
 
-// The user's data folder for Galleon: $XDG_DATA_HOME/galleon, else
-// $HOME/.local/share/galleon, else ./galleon-data.
-std::filesystem::path DefaultPersistentFolder();
+// The user's data folder for a product, named by the product's name in
+// lower case ("name"): $XDG_DATA_HOME/name, else $HOME/.local/share/name,
+// else ./name-data.
+std::filesystem::path DefaultPersistentFolder(std::string_view productName);
 
 }  // namespace engine

@@ -18,6 +18,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <string>
 #include <typeindex>
 #include <unordered_map>
 #include <vector>
@@ -41,8 +42,11 @@ class Node;
 enum class FramePhase { Input, Tweens, Draw };
 
 struct EngineOptions {
-    std::unique_ptr<IClock> clock;           // default: a manual clock at 60 steps a second
-    std::filesystem::path persistentFolder;  // default: the user's data folder
+    std::unique_ptr<IClock> clock;  // default: a manual clock at 60 steps a second
+    // The application's name as people see it: the window title, the HTTP
+    // user agent, and (in lower case) the name of the default data folder.
+    std::string productName = "Application";
+    std::filesystem::path persistentFolder;  // default: the user's data folder for the product
     std::filesystem::path resourceRoot;      // default: none (only code templates)
     uint32_t seed = 0;                       // random source
 };
@@ -70,6 +74,7 @@ class Engine {
     Resources& GetResources() { return _resources; }
     Random& GetRandom() { return _random; }
     ApplicationEvents& Application() { return _application; }
+    const std::string& ProductName() const { return _productName; }
     const std::filesystem::path& PersistentFolder() const { return _persistentFolder; }
     // Creates the persistent folder if needed and returns it.
     const std::filesystem::path& EnsurePersistentFolder();
@@ -132,6 +137,7 @@ class Engine {
     int64_t _ticks = 0;            // the clock's reading at this frame
     int64_t _scaleSinceTicks = 0;  // the clock's reading when the time scale last changed
     double _scaleSinceTime = 0;    // game time then
+    std::string _productName;
     std::filesystem::path _persistentFolder;
     bool _persistentFolderReady = false;
     Random _random;

@@ -1,24 +1,27 @@
 #pragma once
 // Http: HTTP GET for the game, answered on the main thread.
 //
-// Each transfer runs on a worker thread of its own (libcurl); its result is
-// handed back and delivered in the engine's Input phase of a later frame, so
+// Every transfer runs inside one libcurl multi handle that the engine's Input
+// phase drives a step further each frame; no transfer has a thread of its
+// own, and answers are delivered in that phase of a later frame, so
 // everything a caller sees happens on the main thread. A routine waits for an
 // answer with `co_await UntilAnswered(operation)`.
+//
+// The returned operation owns its transfer: once every copy of it is dropped,
+// the transfer is taken out of the multi handle at the next Input phase and
+// its listener never runs. Transfers still running when the engine goes are
+// cancelled the same way.
 //
 // Transfers are safe by default: TLS certificates and host names are
 // verified, only http and https are spoken, a redirect never changes the
 // scheme, the body is capped, and connecting and the whole transfer have time
-// limits. Transfers still running when the engine goes are cancelled.
+// limits. Requests carry the engine's product name as their user agent.
 
-#include <atomic>
 #include <chrono>
 #include <cstddef>
 #include <functional>
 #include <memory>
 #include <string>
-#include <thread>
-#include <vector>
 
 #include "core/Engine.h"
 #include "core/Routine.h"
@@ -53,7 +56,7 @@ class HttpOperation {
 
   private:
     friend class Http;
-    HttpResponse _response;  // written by the worker before it signals, read after delivery
+    HttpResponse _response;
     bool _delivered = false;
 };
 
@@ -64,27 +67,25 @@ class Http final : public EngineExtension {
     Http(const Http&) = delete;
     Http& operator=(const Http&) = delete;
 
-    // Starts the transfer at once. A malformed address or a scheme other than
-    // http or https fails it (delivered like any other answer).
-    std::shared_ptr<const HttpOperation> Get(HttpRequest request);
+    // Starts the transfer (it first moves at the next Input phase). A
+    // malformed address or a scheme other than http or https fails it
+    // (delivered like any other answer). Keep the operation while the answer
+    // matters: dropping it cancels the transfer.
+    [[nodiscard]] std::shared_ptr<const HttpOperation> Get(HttpRequest request);
     // The same, with a listener called on the main thread when it is answered.
-    std::shared_ptr<const HttpOperation> Get(HttpRequest request,
-                                             std::function<void(const HttpResponse&)> completed);
+    [[nodiscard]] std::shared_ptr<const HttpOperation> Get(
+        HttpRequest request, std::function<void(const HttpResponse&)> completed);
 
-    size_t RunningCount() const { return _transfers.size(); }
+    // Transfers not yet delivered nor cancelled.
+    size_t RunningCount() const;
 
   private:
-    struct Transfer {
-        std::shared_ptr<HttpOperation> operation;
-        std::shared_ptr<std::atomic<bool>> finished;
-        std::thread worker;
-        std::function<void(const HttpResponse&)> completed;
-    };
-    void Deliver();
+    struct Transfers;
+    void Poll();
 
+    std::string _userAgent;
+    std::unique_ptr<Transfers> _transfers;
     Connection _inputPhase;
-    std::vector<Transfer> _transfers;
-    std::shared_ptr<std::atomic<bool>> _cancelled;
 };
 
 // A routine wait that resumes once the operation is answered.

@@ -2,7 +2,8 @@
 // Painter2D: batched flat drawing in screen pixels (origin at the lower left,
 // y up) with alpha blending, for the interface and overlays. Triangles are
 // kept in submission order and drawn at Flush() in as few calls as the
-// texture changes allow. Needs a current GL context.
+// texture changes allow; a quad given as two triangles on a shared edge goes
+// to the GPU as four indexed corners. Needs a current GL context.
 
 #include <array>
 #include <memory>
@@ -14,19 +15,14 @@
 #include "math/Types.h"
 #include "render/Font.h"
 #include "render/Texture.h"
+#include "render/TriangleSink.h"
 
 namespace engine {
 
-struct Vertex2D {
-    Vec2 position;
-    Vec2 uv;  // texture coordinates as stored: v = 0 is the texture's first (top) row
-    Color color;
-};
-
-class Painter2D {
+class Painter2D final : public TriangleSink {
   public:
     Painter2D();
-    ~Painter2D();
+    ~Painter2D() override;
     Painter2D(const Painter2D&) = delete;
     Painter2D& operator=(const Painter2D&) = delete;
 
@@ -35,8 +31,8 @@ class Painter2D {
     // Draws what was submitted since Begin and empties the batch.
     void Flush();
 
-    // A texture of null draws flat colour.
-    void Triangles(const Texture* texture, std::span<const Vertex2D> vertices);
+    // Consecutive triangles of one texture share a draw call.
+    void Triangles(const Texture* texture, std::span<const Vertex2D> vertices) override;
     // corners: lower left, upper left, upper right, lower right. uv is the
     // part of the picture shown, (0,0)-(1,1) the whole of it, v up as on screen.
     void Quad(const Texture* texture, const std::array<Vec2, 4>& corners, const Rect& uv, Color color);
@@ -52,6 +48,7 @@ class Painter2D {
 
     // The GPU copy of a font's atlas (made on first use, updated at Flush).
     const Texture& AtlasOf(Font& font);
+    const Texture* GlyphAtlas(Font& font) override { return &AtlasOf(font); }
 
     int DrawCallsOfLastFlush() const { return _lastDrawCalls; }
     int Width() const { return _width; }
@@ -60,7 +57,7 @@ class Painter2D {
   private:
     struct Batch {
         const Texture* texture;
-        size_t first;
+        size_t first;  // indices
         size_t count;
     };
     struct Gpu;
@@ -69,6 +66,7 @@ class Painter2D {
     std::unique_ptr<Texture> _white;
     std::unordered_map<Font*, std::unique_ptr<Texture>> _atlases;
     std::vector<Vertex2D> _vertices;
+    std::vector<uint32_t> _indices;
     std::vector<Batch> _batches;
     int _width = 0;
     int _height = 0;

@@ -1,6 +1,7 @@
 #pragma once
-// Material: how a surface is shaded, as named properties the drawing code and
-// the game read and write ("_MainColor", "_MatCapPower", "_Speed", "_MainTex").
+// Material: how a surface is shaded, as named colour, float and texture
+// properties that the program reads and writes; which of them the drawing
+// uses is the engine's MaterialKinds table's business.
 // Materials are shared: renderers and views hold a std::shared_ptr; tweens
 // name one by Handle<Object>, so a freed material stops its tweens.
 //
@@ -29,10 +30,6 @@ struct MaterialProperty {
 
 class Material final : public Object {
   public:
-    // The property the main texture of a material lives in.
-    static constexpr std::string_view MainTexture = "_MainTex";
-    static constexpr PropertyKey MainTextureKey{MainTexture};
-
     explicit Material(std::string name = "Material", std::string shader = "Standard");
     static std::shared_ptr<Material> Make(std::string name = "Material", std::string shader = "Standard") {
         return std::make_shared<Material>(std::move(name), std::move(shader));
@@ -63,8 +60,6 @@ class Material final : public Object {
     void SetTexture(std::string_view property, std::string picture);
     bool HasTexture(PropertyKey property) const;
     bool HasTexture(std::string_view property) const { return HasTexture(PropertyKey(property)); }
-    const std::string& MainTexturePicture() const { return GetTexture(MainTextureKey); }
-    void SetMainTexture(std::string picture) { SetTexture(MainTexture, std::move(picture)); }
     // Changes whenever a texture is set, so whoever turned the pictures into
     // something of its own knows when to do it again.
     uint32_t TextureRevision() const { return _textureRevision; }

@@ -2,7 +2,7 @@
 // PropertyKey: a material property's name turned into a number once, so the
 // drawing code reads properties every frame without comparing or hashing
 // text. The number is the name's 64-bit FNV-1a hash: a key needs no table,
-// and one made at compile time (`constexpr PropertyKey Color{"_Color"}`)
+// and one made at compile time (`constexpr PropertyKey Tint{"tint"}`)
 // costs nothing at run time. A material asserts that no two of its names
 // share a key.
 

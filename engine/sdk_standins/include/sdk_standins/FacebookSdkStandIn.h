@@ -1,13 +1,12 @@
 #pragma once
 // STAND-IN for the Facebook SDK's app-events interface. The real SDK cannot
-// exist here; this keeps the shape the analytics adapter calls
-// (initialise with completion and hide handlers, is-initialised, activate
-// app, log app event), remembers every call for tests and journals each one
-// to "<persistent>/SdkStandIns/facebook.jsonl". Nothing leaves the machine.
+// exist here; this implements the analytics interface the adapter calls
+// (IAnalyticsSdk), remembers every call for tests and journals each one to
+// "<persistent>/SdkStandIns/facebook.jsonl". Nothing leaves the machine.
 //
 // Initialisation completes on a later frame, as the real SDK's does: Init
 // returns at once and the completion handler runs on the next routine step.
-// One stand-in per engine.
+// Bound to an engine at start (BindSdkStandIns); tests reach it through Of.
 
 #include <functional>
 #include <optional>
@@ -17,26 +16,25 @@
 #include <nlohmann/json.hpp>
 
 #include "core/Engine.h"
+#include "sdk/AnalyticsSdk.h"
 #include "sdk_standins/StandInJournal.h"
 
 namespace engine {
 
-class FacebookSdkStandIn final : public EngineExtension {
+class FacebookSdkStandIn final : public IAnalyticsSdk {
   public:
-    using InitCompleteHandler = std::function<void()>;
-    // isGameShown: false while Facebook's own screens cover the game.
-    using HideHandler = std::function<void(bool isGameShown)>;
-
     explicit FacebookSdkStandIn(Engine& engine);
     ~FacebookSdkStandIn() override;
-    static FacebookSdkStandIn& Of(Engine& engine) { return engine.Extension<FacebookSdkStandIn>(); }
+    // The stand-in bound to this engine; stops with a message when the bound
+    // analytics SDK is another one or none.
+    static FacebookSdkStandIn& Of(Engine& engine);
 
     // --- The SDK's shape ---
-    void Init(InitCompleteHandler onInitComplete, HideHandler onHide);
-    bool IsInitialized() const { return _initialized; }
-    void ActivateApp();
+    void Init(InitCompleteHandler onInitComplete, HideHandler onHide) override;
+    bool IsInitialized() const override { return _initialized; }
+    void ActivateApp() override;
     void LogAppEvent(const std::string& name, std::optional<float> valueToSum,
-                     const nlohmann::ordered_json& parameters);
+                     const nlohmann::ordered_json& parameters) override;
 
     // --- For tests and the journal reader ---
     struct AppEvent {

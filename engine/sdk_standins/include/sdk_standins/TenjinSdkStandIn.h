@@ -1,10 +1,10 @@
 #pragma once
 // STAND-IN for the Tenjin attribution SDK. The real SDK cannot exist here;
-// this keeps the shape the acquisition adapter calls (an instance by key,
-// then opt in, connect, send event, opt out), remembers every call for tests
-// and journals each one to "<persistent>/SdkStandIns/tenjin.jsonl". Nothing
-// leaves the machine. The key is a secret: it is kept in memory only and
-// never journaled. One stand-in per engine.
+// this implements the attribution interface the acquisition adapter calls
+// (IAttributionSdk), remembers every call for tests and journals each one to
+// "<persistent>/SdkStandIns/tenjin.jsonl". Nothing leaves the machine. The
+// key is a secret: it is kept in memory only and never journaled. Bound to an
+// engine at start (BindSdkStandIns); tests reach it through Of.
 
 #include <map>
 #include <memory>
@@ -14,11 +14,12 @@
 #include <vector>
 
 #include "core/Engine.h"
+#include "sdk/AttributionSdk.h"
 #include "sdk_standins/StandInJournal.h"
 
 namespace engine {
 
-class TenjinSdkStandIn final : public EngineExtension {
+class TenjinSdkStandIn final : public IAttributionSdk {
   public:
     struct Call {
         std::string instanceKey;  // in memory only
@@ -27,13 +28,13 @@ class TenjinSdkStandIn final : public EngineExtension {
         std::optional<std::string> value;
     };
 
-    class Instance {
+    class Instance final : public IAttributionInstance {
       public:
-        void OptIn();
-        void Connect();
-        void SendEvent(const std::string& eventName);
-        void SendEvent(const std::string& eventName, const std::string& value);
-        void OptOut();
+        void OptIn() override;
+        void Connect() override;
+        void SendEvent(const std::string& eventName) override;
+        void SendEvent(const std::string& eventName, const std::string& value) override;
+        void OptOut() override;
 
         bool OptedIn() const { return _optedIn; }
         bool Connected() const { return _connected; }
@@ -50,10 +51,11 @@ class TenjinSdkStandIn final : public EngineExtension {
     };
 
     explicit TenjinSdkStandIn(Engine& engine);
-    static TenjinSdkStandIn& Of(Engine& engine) { return engine.Extension<TenjinSdkStandIn>(); }
+    // The stand-in bound to this engine; stops with a message when the bound
+    // attribution SDK is another one or none.
+    static TenjinSdkStandIn& Of(Engine& engine);
 
-    // The one instance for this key, made on first use. Callers do not keep it.
-    Instance& GetInstance(std::string_view apiKey);
+    Instance& GetInstance(std::string_view apiKey) override;
 
     // --- For tests ---
     const std::vector<Call>& Calls() const { return _calls; }

@@ -12,9 +12,9 @@
 //
 // Only root canvases (no canvas above) have a render mode, a scaler and a
 // sort order of their own; a nested canvas belongs to its root's layer unless
-// it overrides sorting. Layers stack: overlays above camera and world
-// canvases; within those, the higher sort order above; for equal orders, the
-// canvas enabled last above. Inside one layer, later in the hierarchy is above.
+// it overrides sorting. How layers stack is CanvasRegistry's one rule, read by
+// both the drawer and the event system. Inside one layer, later in the
+// hierarchy is above.
 
 #include <cstdint>
 
@@ -76,7 +76,7 @@ class Canvas final : public Component {
     void OnDestroy() override;
 
   private:
-    friend class EventSystem;
+    friend class CanvasRegistry;
 
     RenderMode _renderMode = RenderMode::ScreenSpaceOverlay;
     int _sortOrder = 0;

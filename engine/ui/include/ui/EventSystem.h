@@ -36,6 +36,7 @@
 namespace engine {
 
 class Canvas;
+class CanvasRegistry;
 class Component;
 class Graphic;
 class Input;
@@ -78,8 +79,6 @@ class EventSystem final : public EngineExtension {
     static Node* FindHandler(Node* node);
 
   private:
-    friend class Canvas;
-
     struct Pointer {
         PointerEvent event;
         Handle<Node> upTarget;
@@ -88,31 +87,23 @@ class EventSystem final : public EngineExtension {
         bool eligibleForClick = true;
     };
 
-    void AddCanvas(Canvas& canvas);
-    void RemoveCanvas(Canvas& canvas);
-    uint64_t NextEnableSequence() { return ++_enableSequence; }
-
     void ProcessFrame();
     void Press(int id, PointerButton button, Vec2 position);
     void Move(int id, Vec2 position);
     void Release(int id, bool mayClick);
     void ScrollAt(Vec2 position, Vec2 delta);
     void CollectHits(Vec2 screenPoint, std::vector<Hit>& hits) const;
-    // The sorting canvases that take pointer events, topmost first.
-    void SortedLayers(std::vector<Canvas*>& layers) const;
 
     template <class I>
     static void Deliver(Node* node, const std::function<void(I&)>& call);
 
     Engine& _engine;
     Input& _input;
+    CanvasRegistry& _canvases;
     float _dragThreshold = 10;
-    std::vector<Handle<Canvas>> _canvases;
-    uint64_t _enableSequence = 0;
     std::map<int, Pointer> _pointers;
     Handle<Node> _selected;
     mutable std::vector<Hit> _hitBuffer;
-    mutable std::vector<Canvas*> _layerBuffer;
     Connection _phase;
 };
 

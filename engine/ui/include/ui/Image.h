@@ -16,24 +16,26 @@ enum class FillMethod { Horizontal, Vertical, Radial360 };
 class Image final : public Graphic {
   public:
     const std::string& Picture() const { return _picture; }
-    void SetPicture(std::string path) { _picture = std::move(path); }
+    void SetPicture(std::string path) { Change(_picture, std::move(path)); }
     bool HasPicture() const { return !_picture.empty(); }
 
     ImageType Type() const { return _type; }
-    void SetType(ImageType type) { _type = type; }
+    void SetType(ImageType type) { Change(_type, type); }
     FillMethod GetFillMethod() const { return _fillMethod; }
-    void SetFillMethod(FillMethod method) { _fillMethod = method; }
+    void SetFillMethod(FillMethod method) { Change(_fillMethod, method); }
     // Horizontal: 0 fills from the left, 1 from the right. Vertical: 0 from
     // the bottom, 1 from the top. Radial: 0 from the bottom, clockwise.
     int FillOrigin() const { return _fillOrigin; }
-    void SetFillOrigin(int origin) { _fillOrigin = origin; }
+    void SetFillOrigin(int origin) { Change(_fillOrigin, origin); }
     float FillAmount() const { return _fillAmount; }
     // Clamped to 0..1; not-a-number counts as 0.
     void SetFillAmount(float amount);
 
     // The part of the rectangle that is drawn, in its own space: the whole of
     // it unless filled horizontally or vertically.
-    Rect VisibleRect() const;
+    Rect VisibleRect() const { return VisibleRect(GetRectTransform().GetRect()); }
+    // The same part of a known whole rectangle.
+    Rect VisibleRect(const Rect& whole) const;
 
   private:
     std::string _picture;

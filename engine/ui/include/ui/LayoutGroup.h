@@ -9,13 +9,22 @@
 // child to the inner width (or height); otherwise each child keeps its size
 // and is aligned. Children are anchored to the group's upper-left corner.
 //
-// The layout is redone when the group is enabled, every frame after the
-// updates (LateUpdate), and on Layout().
+// The layout is redone when the group is enabled, on Layout(), and after the
+// updates (LateUpdate) of a frame in which it was marked dirty: a setting of
+// the group changed, a child's rectangle was set (its size, pivot, anchors or
+// position, which the group owns), the group's own size changed, or a child
+// came, went, moved among its siblings, or was activated or deactivated.
+
+#include <cstdint>
+#include <vector>
 
 #include "core/Component.h"
+#include "math/Types.h"
 #include "ui/Alignment.h"
 
 namespace engine {
+
+class RectTransform;
 
 struct Padding {
     float left = 0, right = 0, top = 0, bottom = 0;
@@ -24,27 +33,58 @@ struct Padding {
 class LayoutGroup : public Component {
   public:
     const Padding& GetPadding() const { return _padding; }
-    void SetPadding(const Padding& padding) { _padding = padding; }
+    void SetPadding(const Padding& padding) {
+        _padding = padding;
+        MarkDirty();
+    }
     float Spacing() const { return _spacing; }
-    void SetSpacing(float spacing) { _spacing = spacing; }
+    void SetSpacing(float spacing) {
+        _spacing = spacing;
+        MarkDirty();
+    }
     Alignment ChildAlignment() const { return _alignment; }
-    void SetChildAlignment(Alignment alignment) { _alignment = alignment; }
+    void SetChildAlignment(Alignment alignment) {
+        _alignment = alignment;
+        MarkDirty();
+    }
     bool ControlChildWidth() const { return _controlWidth; }
     bool ControlChildHeight() const { return _controlHeight; }
     void SetControlChildSize(bool width, bool height) {
         _controlWidth = width;
         _controlHeight = height;
+        MarkDirty();
     }
 
     void Layout();
+    // Lays out again after this frame's updates. The group's own placing of
+    // its children marks nothing.
+    void MarkDirty() {
+        if (!_layingOut) {
+            _dirty = true;
+        }
+    }
+    // How many times it has laid out, for profiling.
+    uint64_t Passes() const { return _passes; }
 
   protected:
     explicit LayoutGroup(bool vertical) : _vertical(vertical) {}
+    void Awake() override;
     void OnEnable() override { Layout(); }
-    void LateUpdate() override { Layout(); }
+    void LateUpdate() override;
+    void OnDestroy() override;
 
   private:
+    // Changes with the children's identities, order and activity.
+    uint64_t ChildrenSignature() const;
+
     bool _vertical;
+    bool _dirty = true;
+    bool _layingOut = false;
+    uint64_t _passes = 0;
+    Vec2 _laidOutSize{0, 0};
+    uint64_t _laidOutChildren = 0;
+    std::vector<RectTransform*> _children;  // kept for their capacity
+    std::vector<Vec2> _sizes;
     Padding _padding;
     float _spacing = 0;
     Alignment _alignment = Alignment::UpperLeft;

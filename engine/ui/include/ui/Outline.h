@@ -3,6 +3,7 @@
 // distance in each diagonal, in the outline colour. Disabling the component
 // hides the outline.
 
+#include <array>
 #include <vector>
 
 #include "core/Component.h"
@@ -19,7 +20,12 @@ class Outline final : public Component {
 
     // The shifts of the four copies; none while disabled or inactive.
     std::vector<Vec2> Offsets() const;
+    static std::array<Vec2, 4> OffsetsFor(Vec2 distance);
     bool IsShown() const { return IsActiveAndEnabled(); }
+
+  protected:
+    void Awake() override;
+    void OnDestroy() override;
 
   private:
     Color _color{0, 0, 0, 0.5f};

@@ -28,6 +28,8 @@ namespace engine {
 class Canvas;
 class CanvasGroup;
 class Graphic;
+class LayoutGroup;
+class Outline;
 
 // Where a rectangle sits in canvas space: its local origin (the pivot), the
 // canvas-space size of one local unit, and its own rectangle.
@@ -38,6 +40,7 @@ struct RectPlacement {
     // The rectangle in canvas space (x, y), ordered even under negative scale.
     Rect CanvasRect() const;
     Vec2 ToCanvas(Vec2 local) const { return Vec2(origin) + Vec2(scale) * local; }
+    friend bool operator==(const RectPlacement&, const RectPlacement&) = default;
 };
 
 class RectTransform final : public Component {
@@ -46,23 +49,23 @@ class RectTransform final : public Component {
 
     Vec2 AnchorMin() const { return _anchorMin; }
     Vec2 AnchorMax() const { return _anchorMax; }
-    void SetAnchorMin(Vec2 anchor) { _anchorMin = anchor; }
-    void SetAnchorMax(Vec2 anchor) { _anchorMax = anchor; }
+    void SetAnchorMin(Vec2 anchor) { Set(_anchorMin, anchor); }
+    void SetAnchorMax(Vec2 anchor) { Set(_anchorMax, anchor); }
     void SetAnchors(Vec2 min, Vec2 max) {
-        _anchorMin = min;
-        _anchorMax = max;
+        Set(_anchorMin, min);
+        Set(_anchorMax, max);
     }
     Vec2 Pivot() const { return _pivot; }
-    void SetPivot(Vec2 pivot) { _pivot = pivot; }
+    void SetPivot(Vec2 pivot) { Set(_pivot, pivot); }
     Vec2 AnchoredPosition() const { return _anchoredPosition; }
-    void SetAnchoredPosition(Vec2 position) { _anchoredPosition = position; }
+    void SetAnchoredPosition(Vec2 position) { Set(_anchoredPosition, position); }
     Vec2 SizeDelta() const { return _sizeDelta; }
-    void SetSizeDelta(Vec2 size) { _sizeDelta = size; }
+    void SetSizeDelta(Vec2 size) { Set(_sizeDelta, size); }
     Vec3 LocalScale() const { return _localScale; }
-    void SetLocalScale(Vec3 scale) { _localScale = scale; }
+    void SetLocalScale(Vec3 scale) { Set(_localScale, scale); }
     // Depth of the pivot in front of (negative) or behind the parent.
     float LocalZ() const { return _localZ; }
-    void SetLocalZ(float z) { _localZ = z; }
+    void SetLocalZ(float z) { Set(_localZ, z); }
 
     // --- Derived from the parent chain ---
     Rect GetRect() const { return Placement().rect; }
@@ -87,6 +90,9 @@ class RectTransform final : public Component {
     bool ScreenToLocal(Vec2 screen, Vec2& local) const;
 
     RectTransform* ParentRect() const;
+    // The node's rectangle, or null; found by exact type, cheaper than a cast
+    // for walks over the whole interface.
+    static RectTransform* Of(const Node& node);
     // The nearest canvas on this node or above it, or null.
     Canvas* GetCanvas() const;
     // Components of this node that the hit test reads without a lookup; they
@@ -94,14 +100,27 @@ class RectTransform final : public Component {
     Graphic* NodeGraphic() const { return _graphic.Get(); }
     CanvasGroup* NodeGroup() const { return _group.Get(); }
     Canvas* NodeCanvas() const { return _canvas.Get(); }
+    Outline* NodeOutline() const { return _outline.Get(); }
 
     // This rectangle's placement given its parent's.
     RectPlacement PlaceIn(const RectPlacement& parent) const;
 
   private:
     friend class Graphic;
+    template <class T>
+    void Set(T& field, T value) {
+        if (field != value) {
+            field = value;
+            Changed();
+        }
+    }
+    // Marks the layout group that places this rectangle, if any.
+    void Changed();
+
     friend class CanvasGroup;
     friend class Canvas;
+    friend class Outline;
+    friend class LayoutGroup;
 
     Vec2 _anchorMin{0.5f, 0.5f};
     Vec2 _anchorMax{0.5f, 0.5f};
@@ -113,6 +132,8 @@ class RectTransform final : public Component {
     Handle<Graphic> _graphic;
     Handle<CanvasGroup> _group;
     Handle<Canvas> _canvas;
+    Handle<Outline> _outline;
+    Handle<LayoutGroup> _layout;
 };
 
 // The rectangle of a node, added if it has none.

@@ -22,13 +22,13 @@ struct TextRun {
 class Text final : public Graphic {
   public:
     const std::string& GetText() const { return _text; }
-    void SetText(std::string text) { _text = std::move(text); }
+    void SetText(std::string text) { Change(_text, std::move(text)); }
     int FontSize() const { return _fontSize; }
-    void SetFontSize(int size) { _fontSize = size; }
+    void SetFontSize(int size) { Change(_fontSize, size); }
     Alignment GetAlignment() const { return _alignment; }
-    void SetAlignment(Alignment alignment) { _alignment = alignment; }
+    void SetAlignment(Alignment alignment) { Change(_alignment, alignment); }
     bool RichText() const { return _richText; }
-    void SetRichText(bool rich) { _richText = rich; }
+    void SetRichText(bool rich) { Change(_richText, rich); }
 
     // The text as drawn: runs of one size each, adjacent runs merged.
     std::vector<TextRun> Runs() const;

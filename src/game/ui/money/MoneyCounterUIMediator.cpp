@@ -1,7 +1,7 @@
 #include "game/ui/money/MoneyCounterUIMediator.h"
 
 #include "framework/format/StringFormatter.h"
-#include "input/Input.h"
+#include "rawinput/Input.h"
 
 namespace Game::UI {
 

@@ -16,7 +16,7 @@ class ProgressBarSync : public engine::inject::View {
     float width = 756;  // how far the icon travels
     engine::Handle<engine::Image> progressBar;
     engine::Handle<engine::RectTransform> progressBarShip;  // the icon; its anchored x moves
-    float timer = 300;  // seconds of the voyage
+    float timer = 300;                                      // seconds of the voyage
 
     EveryFrame& Frame() { return _frame; }
 

@@ -15,8 +15,8 @@ class ProgressUpgradeBar : public engine::inject::View {
   public:
     engine::Handle<engine::Image> progressBar;
     engine::Handle<engine::Text> progressText;
-    int speedMin = 0;  // shown at progress 0
-    int speedMax = 0;  // shown at progress 1
+    int speedMin = 0;   // shown at progress 0
+    int speedMax = 0;   // shown at progress 1
     float timer = 300;  // only stored
 
     EveryFrame& Frame() { return _frame; }

@@ -32,7 +32,8 @@ class UpgradableUIItemView : public engine::inject::View {
         _key = key;
         _setUpgradableClass.Dispatch(key);
     }
-    [[nodiscard]] engine::Connection OnSetUpgradableClass(std::function<void(const UpgradableKey&)> listener) {
+    [[nodiscard]] engine::Connection OnSetUpgradableClass(
+        std::function<void(const UpgradableKey&)> listener) {
         return _setUpgradableClass.Connect(std::move(listener));
     }
     // The last key handed over, or null.

@@ -6,8 +6,8 @@
 namespace Game::UI {
 
 void InitializeWindowCommand::Execute() {
-    OpenWindowSignal->Dispatch(WindowsPackage::OpenWindowRequest::Of<MoneyCounterUIView>(
-        std::make_shared<MoneyCounterUIOptions>()));
+    OpenWindowSignal->Dispatch(
+        WindowsPackage::OpenWindowRequest::Of<MoneyCounterUIView>(std::make_shared<MoneyCounterUIOptions>()));
 }
 
 }  // namespace Game::UI

@@ -14,8 +14,8 @@
 #include "core/Event.h"
 #include "core/Handle.h"
 #include "publisher/consent/ConsentData.h"
-#include "publisher/consent/ConsentLawProtocol.h"
 #include "publisher/consent/ConsentsUpdatedCallback.h"
+#include "publisher/core/ConsentLawProtocol.h"
 #include "ui/Slider.h"
 #include "ui/Text.h"
 

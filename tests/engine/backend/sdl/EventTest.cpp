@@ -8,7 +8,7 @@
 
 #include "WindowFixture.h"
 #include "core/Engine.h"
-#include "input/Input.h"
+#include "rawinput/Input.h"
 #include "scene3d/Screen.h"
 
 using namespace engine;

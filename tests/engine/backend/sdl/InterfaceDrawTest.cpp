@@ -10,6 +10,7 @@
 #include "core/Scene.h"
 #include "scene3d/Camera.h"
 #include "scene3d/Transform.h"
+#include "support/CornerRect.h"
 #include "ui/Canvas.h"
 #include "ui/CanvasGroup.h"
 #include "ui/CanvasScaler.h"
@@ -65,18 +66,10 @@ class InterfaceDrawTest : public WindowTest {
     }
     // A node whose rectangle has its lower-left corner at (x, y) in its parent's.
     static Node& AddRect(Node& parent, Rect r) {
-        Node& node = parent.AddChild("Element");
-        RectTransform& rect = RequireRect(node);
-        rect.SetAnchors({0, 0}, {0, 0});
-        rect.SetPivot({0, 0});
-        rect.SetAnchoredPosition({r.x, r.y});
-        rect.SetSizeDelta({r.width, r.height});
-        return node;
+        return testing_support::AddCornerRect(parent, "Element", r);
     }
     static Image& AddImage(Node& parent, Rect r, Color color) {
-        Image& image = AddRect(parent, r).AddComponent<Image>();
-        image.SetColor(color);
-        return image;
+        return testing_support::AddCornerImage(parent, "Element", r, color);
     }
     static Text& AddText(Node& parent, Rect r, std::string content, int size, Color color = Color::White()) {
         Text& text = AddRect(parent, r).AddComponent<Text>();
@@ -255,6 +248,39 @@ TEST_F(InterfaceDrawTest, Outline_DrawsShiftedCopiesBehind_InItsColour) {
     outline.SetEnabled(false);
     screen = Frame();
     EXPECT_TRUE(PixelIs(screen, 98, 98, 0, 0, 0));
+}
+
+// Graphics keep what they built: each kind of change after the first frame
+// must still reach the screen on the next one.
+TEST_F(InterfaceDrawTest, TextRectangleFillAndParentSize_ChangedAfterTheFirstFrame_ShowOnTheNext) {
+    Text& text = AddText(canvas->GetNode(), {10, 180, 300, 50}, "ab", 20, {1, 1, 0, 1});
+    Image& moved = AddImage(canvas->GetNode(), {10, 10, 40, 40}, {1, 0, 0, 1});
+    Image& filled = AddImage(canvas->GetNode(), {100, 80, 80, 40}, {0, 1, 0, 1});
+    filled.SetType(ImageType::Filled);
+    Node& panel = AddRect(canvas->GetNode(), {0, 130, 100, 30});
+    Image& stretched = AddImage(panel, {0, 0, 0, 0}, {0, 0, 1, 1});
+    stretched.GetRectTransform().SetAnchors({0, 0}, {1, 1});
+    Bitmap screen = Frame();
+    const Found before = FindColour(screen, {0, 170, 320, 70}, {1, 1, 0, 1}, 0.35f);
+    ASSERT_GT(before.count, 20);
+    ASSERT_TRUE(PixelIs(screen, 20, 20, 255, 0, 0));
+    ASSERT_TRUE(PixelIs(screen, 170, 100, 0, 255, 0));
+    ASSERT_TRUE(PixelIs(screen, 200, 145, 0, 0, 0));
+    screen = Frame();  // an idle frame between
+
+    text.SetText("abcdef");
+    moved.GetRectTransform().SetAnchoredPosition({200, 10});
+    filled.SetFillAmount(0.5f);
+    RequireRect(panel).SetSizeDelta({250, 30});
+    screen = Frame();
+    const Found after = FindColour(screen, {0, 170, 320, 70}, {1, 1, 0, 1}, 0.35f);
+    EXPECT_GT(after.right - after.left, 2 * (before.right - before.left)) << "the longer text";
+    EXPECT_TRUE(PixelIs(screen, 20, 20, 0, 0, 0)) << "the image left its old place";
+    EXPECT_TRUE(PixelIs(screen, 210, 20, 255, 0, 0));
+    EXPECT_TRUE(PixelIs(screen, 170, 100, 0, 0, 0)) << "the fill's right half is gone";
+    EXPECT_TRUE(PixelIs(screen, 110, 100, 0, 255, 0));
+    EXPECT_TRUE(PixelIs(screen, 200, 145, 0, 0, 255)) << "the child stretched with its parent";
+    EXPECT_EQ(window->GetRenderer().LastFrame().drawCalls, 2) << "the text's, then the three images' in one";
 }
 
 TEST_F(InterfaceDrawTest, Scaler_ScalesCanvasUnitsToPixels) {

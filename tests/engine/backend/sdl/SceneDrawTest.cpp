@@ -4,12 +4,20 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "TestScene.h"
 #include "WindowFixture.h"
 #include "core/Log.h"
 #include "core/Node.h"
 #include "core/Scene.h"
 #include "scene3d/Camera.h"
 #include "scene3d/Material.h"
+#include "scene3d/MaterialKinds.h"
 #include "scene3d/Mesh.h"
 #include "scene3d/ParticleSystem.h"
 #include "scene3d/Renderer.h"
@@ -31,6 +39,7 @@ class SceneDrawTest : public WindowTest {
         WindowTest::SetUp();
         engine->GetResources().SetRoot(engine.Folder() / "Resources");
         window->GetRenderer().SetBackground({0, 0, 0, 1});
+        engine->Extension<MaterialKinds>().Install(backend_test::TestScene::Kinds());
     }
 
     Scene& Build(const std::function<void(Scene&)>& build) { return engine.LoadScene(build); }
@@ -153,7 +162,7 @@ TEST_F(SceneDrawTest, MainTexture_IsDrawnUprightOnTheMesh) {
     Build([](Scene& scene) {
         AddCamera(scene);
         auto material = Material::Make();
-        material->SetMainTexture("Pictures/Flag");
+        material->SetTexture("_MainTex", "Pictures/Flag");
         AddMesh(scene, Square(), material);
     });
     const Bitmap image = Frame();
@@ -169,7 +178,7 @@ TEST_F(SceneDrawTest, MissingPicture_IsLoggedOnce_AndTheMeshStillDraws) {
     Build([](Scene& scene) {
         AddCamera(scene);
         auto material = Coloured({1, 1, 1, 1});
-        material->SetMainTexture("Pictures/Nowhere");
+        material->SetTexture("_MainTex", "Pictures/Nowhere");
         AddMesh(scene, Square(), material);
     });
     CaptureLog log;
@@ -262,6 +271,62 @@ TEST_F(SceneDrawTest, EveryEnabledCamera_DrawsInItsOwnPartOfTheScreen_InOrder) {
     EXPECT_LT(right.g, 0.05f);
 }
 
+// Which property colours a material is the table's choice, by shader name;
+// installing another table shows on the next frame.
+TEST_F(SceneDrawTest, MaterialKinds_PickTheColourProperty_ByShaderName_UnknownNamesTakeTheFallback) {
+    MaterialKindTable table;
+    table.fallback.bindings = {{ShadingInput::BaseColor, "plainTint"}};
+    MaterialKind custom;
+    custom.shaderNameParts = {"Custom"};
+    custom.bindings = {{ShadingInput::BaseColor, "hue"}, {ShadingInput::BaseColor, "_Color"}};
+    table.kinds.push_back(custom);
+
+    struct Case {
+        const char* shader;
+        std::vector<std::pair<const char*, Color>> colours;
+        const char* withTestKinds;  // drawn with the fixture's table, then with this one
+        const char* withTable;
+    };
+    const Color red{1, 0, 0, 1}, green{0, 1, 0, 1}, blue{0, 0, 1, 1};
+    const std::vector<Case> cases = {
+        {"Mystery", {{"plainTint", green}, {"hue", red}}, "white", "green"},
+        {"Paint/Custom", {{"plainTint", green}, {"hue", red}}, "white", "red"},
+        {"Paint/Custom", {{"_Color", blue}}, "blue", "blue"},
+        {"Paint/Custom", {{"_Color", blue}, {"hue", red}}, "blue", "red"},
+        {"Mystery", {}, "white", "white"},
+    };
+    Build([&](Scene& scene) {
+        AddCamera(scene);
+        for (size_t i = 0; i < cases.size(); ++i) {
+            auto material = Material::Make("Test", cases[i].shader);
+            for (const auto& [property, colour] : cases[i].colours) {
+                material->SetColor(property, colour);
+            }
+            AddMesh(scene, Square(), material, {-5.0f + 2.5f * static_cast<float>(i), 0, 0});
+        }
+    });
+    auto named = [](const Color& c) -> std::string {
+        const bool r = c.r > 0.2f, g = c.g > 0.2f, b = c.b > 0.2f;
+        if (r && g && b) {
+            return "white";
+        }
+        const bool pure = (r + g + b == 1) && std::min({c.r, c.g, c.b}) < 0.05f;
+        return !pure ? "mixed" : r ? "red" : g ? "green" : "blue";
+    };
+    auto colourOf = [&](const Bitmap& image, size_t i) {
+        const int x =
+            CentreX + static_cast<int>(std::lround((-5.0f + 2.5f * static_cast<float>(i)) * UnitPixels));
+        return named(image.ColorAt(x, image.height - 1 - CentreY));
+    };
+    const Bitmap before = Frame();
+    engine->Extension<MaterialKinds>().Install(table);
+    const Bitmap after = Frame();
+    for (size_t i = 0; i < cases.size(); ++i) {
+        EXPECT_EQ(colourOf(before, i), cases[i].withTestKinds) << "case " << i << ", " << cases[i].shader;
+        EXPECT_EQ(colourOf(after, i), cases[i].withTable) << "case " << i << ", " << cases[i].shader;
+    }
+}
+
 // What the drawer keeps from frame to frame (the list of renderers, the
 // pictures it looked up, what it made of each material) must follow changes.
 TEST_F(SceneDrawTest, ChangesAfterTheFirstFrame_ShowOnTheNext) {
@@ -279,7 +344,7 @@ TEST_F(SceneDrawTest, ChangesAfterTheFirstFrame_ShowOnTheNext) {
     WritePicture("Sprites/Blue", solid(0, 0, 255));
     auto paint = Coloured({0, 1, 0, 1});
     auto printed = Coloured({1, 1, 1, 1});
-    printed->SetMainTexture("Sprites/Red");
+    printed->SetTexture("_MainTex", "Sprites/Red");
     Handle<SpriteRenderer> sprite;
     Handle<MeshRenderer> cube;
     Build([&](Scene& scene) {
@@ -311,7 +376,7 @@ TEST_F(SceneDrawTest, ChangesAfterTheFirstFrame_ShowOnTheNext) {
     EXPECT_GT(at(before, cubeSpot).r, 0.2f);
 
     paint->SetColor("_Color", {1, 0, 1, 1});
-    printed->SetMainTexture("Sprites/Blue");
+    printed->SetTexture("_MainTex", "Sprites/Blue");
     sprite->SetPicture("Sprites/Blue");
     cube->SetEnabled(false);
     const Bitmap after = Frame();

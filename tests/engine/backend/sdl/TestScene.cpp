@@ -1,5 +1,6 @@
 #include "TestScene.h"
 
+#include "core/Engine.h"
 #include "core/Node.h"
 #include "core/Scene.h"
 #include "scene3d/Camera.h"
@@ -31,12 +32,30 @@ RectTransform& Place(Node& node, float x, float y, float width, float height) {
 
 }  // namespace
 
+MaterialKindTable TestScene::Kinds() {
+    MaterialKindTable table;
+    table.fallback = {"plain",
+                      {},
+                      Shading::Lit,
+                      {{ShadingInput::BaseColor, "_Color"}, {ShadingInput::Texture, "_MainTex"}}};
+    MaterialKind sea = table.fallback;
+    sea.name = "sea";
+    sea.shaderNameParts = {"Water"};
+    sea.shading = Shading::Rolling;
+    sea.bindings.insert(sea.bindings.end(), {{ShadingInput::RollSpeed, "_Speed"},
+                                             {ShadingInput::RollFrequency, "_Frequency"},
+                                             {ShadingInput::RollAmplitude, "_Amplitude"}});
+    table.kinds.push_back(std::move(sea));
+    return table;
+}
+
 void TestScene::Build(Scene& scene) {
     BuildWorld(scene);
     BuildInterface(scene);
 }
 
 void TestScene::BuildWorld(Scene& scene) {
+    scene.GetEngine().Extension<MaterialKinds>().Install(Kinds());
     Node& eye = scene.CreateRoot("Camera");
     eye.AddComponent<Transform>(Vec3{0, 1.6f, -5}, Euler(14, 0, 0));
     eye.AddComponent<Camera>().SetMain(true);

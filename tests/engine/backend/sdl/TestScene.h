@@ -3,6 +3,8 @@
 // and the frame-time benchmark: a sky, rolling water, a coloured cube, a
 // title text and a half-filled bar. Laid out for a 640 x 360 window.
 
+#include "scene3d/MaterialKinds.h"
+
 namespace engine {
 class Scene;
 }
@@ -17,6 +19,11 @@ struct TestScene {
     static constexpr int TitleLeft = 24, TitleBottom = 290, TitleTop = 340;
     static constexpr int BarLeft = 170, BarBottom = 24, BarWidth = 300, BarHeight = 28;
     static constexpr float Fill = 0.5f;
+
+    // The material kinds its world is drawn with (BuildWorld installs them):
+    // colours in "_Color", pictures in "_MainTex", and a rolling kind for
+    // shader names with "Water", rolled by "_Speed", "_Frequency", "_Amplitude".
+    static engine::MaterialKindTable Kinds();
 
     static void Build(engine::Scene& scene);
     // Its two halves: the camera, water, cube and spray; the canvas.

@@ -7,7 +7,7 @@
 
 #include "WindowFixture.h"
 #include "core/Log.h"
-#include "input/Input.h"
+#include "rawinput/Input.h"
 #include "scene3d/Screen.h"
 
 using namespace engine;

@@ -4,8 +4,8 @@
 // names its engine.
 
 #include "core/Engine.h"
-#include "input/Input.h"
 #include "math/Types.h"
+#include "rawinput/Input.h"
 
 namespace testing_support {
 

@@ -14,7 +14,7 @@ namespace engine::sdl {
 enum class GraphicsApi { OpenGl, OpenGlEs };
 
 struct WindowOptions {
-    std::string title = "Galleon";
+    std::string title;  // empty: the engine's product name
     // Size in screen points (pixels on a display without scaling).
     int width = 540;
     int height = 960;
