@@ -1,6 +1,6 @@
 # Debian packages the project needs, and the one function that installs the
 # missing ones. Sourced by run.sh and test.sh; run on its own,
-#   scripts/packages.sh GROUP...     (groups: build, test, bench)
+#   scripts/packages.sh GROUP...     (groups: build, test, lint, bench)
 # installs the missing packages of those groups.
 
 # Building and playing the game.
@@ -12,6 +12,10 @@ GALLEON_BUILD_PACKAGES=(
 # Running the tests (real HTTP servers on loopback, a real window under Xvfb).
 GALLEON_TEST_PACKAGES=(
   libgtest-dev libgmock-dev libcpp-httplib-dev xvfb xauth
+)
+# The project's clang-tidy checks (scripts/tidy.sh).
+GALLEON_LINT_PACKAGES=(
+  clang-tidy
 )
 # Benchmarks and their reference peers (the bench preset only).
 GALLEON_BENCH_PACKAGES=(
@@ -48,7 +52,7 @@ galleon_ensure_packages() {
 if [ "${BASH_SOURCE[0]}" = "$0" ]; then
   set -euo pipefail
   if [ $# -eq 0 ]; then
-    echo "usage: scripts/packages.sh GROUP...   (groups: build, test, bench)" >&2
+    echo "usage: scripts/packages.sh GROUP...   (groups: build, test, lint, bench)" >&2
     exit 2
   fi
   wanted=()
@@ -56,9 +60,10 @@ if [ "${BASH_SOURCE[0]}" = "$0" ]; then
     case "$group" in
       build) wanted+=("${GALLEON_BUILD_PACKAGES[@]}") ;;
       test) wanted+=("${GALLEON_TEST_PACKAGES[@]}") ;;
+      lint) wanted+=("${GALLEON_LINT_PACKAGES[@]}") ;;
       bench) wanted+=("${GALLEON_BENCH_PACKAGES[@]}") ;;
       *)
-        echo "scripts/packages.sh: unknown group '$group' (build, test, bench)" >&2
+        echo "scripts/packages.sh: unknown group '$group' (build, test, lint, bench)" >&2
         exit 2
         ;;
     esac

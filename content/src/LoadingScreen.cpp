@@ -8,7 +8,6 @@
 #include "ui/Image.h"
 #include "ui/RectTransform.h"
 #include "ui/Slider.h"
-#include "ui/Text.h"
 
 namespace content {
 
@@ -52,17 +51,15 @@ engine::Node& BuildLoadingScreen(engine::Node& parent) {
 
     engine::Node& background = screen.AddChild("Background");
     Stretch(background);
-    background.AddComponent<engine::Image>().SetColor({0.02f, 0.16f, 0.3f, 1});
+    auto& backgroundImage = background.AddComponent<engine::Image>();
+    backgroundImage.SetPicture("Sprites/Loading/Background");
 
     engine::Node& title = screen.AddChild("Title");
     auto& titleRect = title.AddComponent<engine::RectTransform>();
     titleRect.SetAnchorMin({0.5f, 0.6f});
     titleRect.SetAnchorMax({0.5f, 0.6f});
-    titleRect.SetSizeDelta({900, 200});
-    auto& text = title.AddComponent<engine::Text>();
-    text.SetText("Galleon");
-    text.SetFontSize(120);
-    text.SetAlignment(engine::Alignment::MiddleCenter);
+    titleRect.SetSizeDelta({900, 264});  // the picture's 1024 x 300, kept in proportion
+    title.AddComponent<engine::Image>().SetPicture("Sprites/Loading/Title");
 
     engine::Node& icon = screen.AddChild("Icon");
     auto& iconRect = icon.AddComponent<engine::RectTransform>();
@@ -70,6 +67,7 @@ engine::Node& BuildLoadingScreen(engine::Node& parent) {
     iconRect.SetAnchorMax({0.5f, 0.78f});
     iconRect.SetSizeDelta({256, 256});
     auto& iconImage = icon.AddComponent<engine::Image>();
+    iconImage.SetPicture("Sprites/Loading/Icon");
 
     engine::Slider& progress = Bar(screen, "LoadingProgress", 0.2f, 36, {0.95f, 0.75f, 0.2f, 1});
     engine::Slider& animated = Bar(screen, "AnimateProgress", 0.16f, 12, {1, 1, 1, 0.8f});

@@ -16,6 +16,7 @@
 #include "interface/GameWindows.h"
 #include "publisher/service/BundleModuleTypes.h"
 #include "publisher/service/SDKBundlePackageInstaller.h"
+#include "world/MainWorld.h"
 
 namespace content {
 
@@ -51,11 +52,18 @@ void BuildGameScene(engine::Scene& scene) {
     AddInstaller<Core::Camera::IdleCameraInstaller>(gameRoot, "IdleCameraInstaller");
     AddInstaller<Game::UI::WindowsInstaller>(gameRoot, "WindowsInstaller");
     Core::Input::AddPlayAreaCatcher(root);
-    Core::Camera::IdleCameraRigSettings camera;
-    camera.pitch = 30;
-    camera.sizeX = 100;
-    camera.sizeZ = 100;
-    Core::Camera::BuildIdleCameraRig(root, camera);
+    content::world::BuildMainWorld(root);
+    // Perspective, so the camera's field of view can be tweened; the bounds
+    // let the view reach every room of the largest form and no further.
+    Core::Camera::BuildIdleCameraRig(root, {.perspective = true,
+                                            .pitch = content::world::CameraPitch,
+                                            .fieldOfView = 54,
+                                            .sizeX = 44,
+                                            .sizeZ = 150,
+                                            .followDistance = 44,
+                                            .minZoom = 10,
+                                            .defaultZoom = 44,
+                                            .maxZoom = 54});
 }
 
 }  // namespace content

@@ -148,7 +148,7 @@ engine::tween::Tween<float>& ICZoomer::ZoomTo(float size, float seconds, float d
         [this](float v) { ZoomInstantTo(v); }, std::clamp(size, minZoom, maxZoom), seconds);
     tween.SetDelay(delaySeconds);
     if (started) {
-        tween.OnStart([started] { started->Dispatch(); });
+        tween.OnStart([started = std::move(started)] { started->Dispatch(); });
     }
     return tween;
 }

@@ -38,6 +38,9 @@ IdleCameraRig BuildIdleCameraRig(engine::Node& parent, const IdleCameraRigSettin
     } else {
         rig.zoomer = &rig.cameraNode->AddComponent<ICZoomerOrthographic>();
     }
+    rig.zoomer->minZoom = settings.minZoom;
+    rig.zoomer->_defaultZoom = settings.defaultZoom;
+    rig.zoomer->maxZoom = settings.maxZoom;
     rig.clickSender = &rig.cameraNode->AddComponent<ICClickSender>();
 
     IdleCameraController& controller = *rig.controller;

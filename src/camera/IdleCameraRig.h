@@ -28,6 +28,10 @@ struct IdleCameraRigSettings {
     float sizeX = 100;       // the ground rectangle the view stays in
     float sizeZ = 100;
     float followDistance = 30;
+    // The zoomer's limits and its zoom at start (the follow distance, in perspective).
+    float minZoom = 20;
+    float defaultZoom = 30;
+    float maxZoom = 50;
     bool mainCamera = true;
 };
 

@@ -86,8 +86,8 @@ void InstallerContext::mapBindings() {
 
 void InstallerContext::EndStartOnCommandError(engine::inject::CommandBinding& sequence) {
     sequence.OnCommandError(
-        [this, alive = AliveToken()](const CommandType& command, const std::exception& error) {
-            if (alive.expired()) {
+        [this, alive = Lifetime()](const CommandType& command, const std::exception& error) {
+            if (alive.Expired()) {
                 return;
             }
             engine::Log::Error("Boot command " + command.Name() + " failed: " + error.what() +

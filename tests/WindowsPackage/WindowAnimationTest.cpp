@@ -6,11 +6,13 @@
 
 #include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "WindowsPackage/api/IWindowManagerService.h"
 #include "WindowsPackage/api/IWindowsModel.h"
 #include "WindowsWorld.h"
+#include "support/Dispatchable.h"
 #include "tween/Ease.h"
 #include "ui/Button.h"
 #include "ui/PointerEvent.h"
@@ -19,6 +21,13 @@ namespace windows_test {
 namespace {
 
 using namespace WindowsPackage;
+
+// Only a window raises its own events: what it hands out connects, nothing more.
+using testing_support::Dispatchable;
+static_assert(Dispatchable<engine::Event<>>);
+static_assert(!Dispatchable<decltype(std::declval<IBaseWindow&>().CompleteShowEvent())>);
+static_assert(!Dispatchable<decltype(std::declval<IBaseWindow&>().StartHideEvent())>);
+static_assert(!Dispatchable<decltype(std::declval<IBaseWindow&>().CompleteHideEvent())>);
 
 constexpr float Duration = 0.35f;  // the managers' default
 constexpr double Frame = 1.0 / 60.0;

@@ -31,6 +31,7 @@ const std::string Notice = "\"windows_test.NoticeWindow\"";
 
 std::vector<std::string> Names(const std::vector<WindowType>& types) {
     std::vector<std::string> names;
+    names.reserve(types.size());
     for (const WindowType& type : types) {
         names.push_back(type.Name());
     }

@@ -13,6 +13,7 @@
 #include "InputCommands.h"
 #include "Options.h"
 #include "Tools.h"
+#include "UpgradableTap.h"
 #include "WindowsPackage/impl/WindowsJsonFromTemplates.h"
 #include "WindowsPackage/impl/WindowsState.h"
 #include "backend/HeadlessBackend.h"
@@ -26,6 +27,7 @@
 #include "game/model/GameDataModel.h"
 #include "game/model/GameState.h"
 #include "game/ui/InterfaceState.h"
+#include "game/world/WorldState.h"
 #include "inject/Context.h"
 #include "inject/ContextRegistry.h"
 #include "input/driver/PointerGestures.h"
@@ -171,8 +173,10 @@ int main(int argc, char** argv) {
         galleon::Driver driver(engine);  // before the first scene, so the log holds the whole boot
         galleon::InputCommands inputCommands(engine, driver);
         galleon::ClickCommand clickCommand(engine, driver);
-        driver.AddCommand("tap",
-                          [&engine](const nlohmann::json& c) { return Core::Input::DriverTap(engine, c); });
+        driver.AddCommand("tap", [&engine](const nlohmann::json& c) {
+            return c.contains("upgradable") ? galleon::TapUpgradable(engine, c)
+                                            : Core::Input::DriverTap(engine, c);
+        });
         driver.AddCommand("drag",
                           [&engine](const nlohmann::json& c) { return Core::Input::DriverDrag(engine, c); });
         driver.AddCommand("screenshot", [&](const nlohmann::json& c) {
@@ -200,6 +204,7 @@ int main(int argc, char** argv) {
             AddGameState(engine, state);
             state["windows"] = WindowsPackage::DescribeWindowsState(engine);
             state.update(Game::UI::DescribeInterfaceState(engine));
+            state["world"] = Game::DescribeWorldState(engine);
         });
         engine.Scenes().LoadNow(options.scene.value_or(0));
         return driver.Run(std::cin, std::cout);

@@ -6,6 +6,8 @@
 #include <memory>
 #include <vector>
 
+#include "core/Utf8.h"
+
 namespace painter {
 
 namespace {
@@ -74,7 +76,7 @@ void FindDistances(Field& field, float reach) {
 }  // namespace
 
 Shape Lettering(engine::Font& font, std::string_view text, int size, Vec2 centre, float reach) {
-    const std::u32string codepoints = engine::DecodeUtf8(text);
+    const std::u32string codepoints = engine::utf8::Decode(text);
     struct Placed {
         std::vector<float> pixels;
         int x, y, width, height;

@@ -32,6 +32,8 @@ constexpr float PanelHeight = 760;
 constexpr float PanelMargin = 24;
 constexpr float Inset = 40;  // of the panel's content from its edges
 constexpr float ItemSize = 112;
+constexpr float ButtonTop = 418;  // below the room's texts, above the item row
+const engine::Vec2 ButtonSize{420, 124};
 
 // --- The money counter ---
 
@@ -63,7 +65,7 @@ void BuildItem(engine::Node& root) {
 // The ship speed bar and its speed in knots.
 void BuildSpeedBar(engine::Node& panel) {
     Element bar(panel, "SpeedBar");
-    bar.Anchor({0, 0}).Pivot({0, 0}).At({Inset, 36}).Size({640, 48});
+    bar.Anchor({0, 0}).Pivot({0, 0}).At({Inset, 30}).Size({640, 44});
     auto& speed = bar.Node().AddComponent<Game::UI::ProgressUpgradeBar>();
     speed.speedMin = 6;
     speed.speedMax = 24;
@@ -73,7 +75,7 @@ void BuildSpeedBar(engine::Node& panel) {
     speed.progressText = Element(panel, "Speed")
                              .Anchor({0, 0})
                              .Pivot({0, 0})
-                             .At({Inset + 664, 30})
+                             .At({Inset + 664, 22})
                              .Size({260, 60})
                              .Label("", 46, Alignment::MiddleLeft, palette::Ink())
                              .Text();
@@ -85,7 +87,8 @@ void BuildUpgradePanel(engine::Node& root, UpgradeUIView& view) {
         .Pivot({0.5f, 0})
         .At({0, PanelMargin})
         .Size({-2 * PanelMargin, PanelHeight});
-    Element(root, "Background").Stretch().Picture(Sprite("Panel"));
+    // The picture's paper sits inside a margin of shadow: it reaches past the rectangle by as much.
+    Element(root, "Background").Stretch(-30, -30, -30, -44).Picture(Sprite("Panel"));
 
     view.mainTitleText = Element(root, "ModuleTitle")
                              .TopBand(34, 70, Inset, 240)
@@ -156,29 +159,29 @@ void BuildUpgradePanel(engine::Node& root, UpgradeUIView& view) {
     Element button(root, "UpgradeButton");
     button.Anchor({1, 1})
         .Pivot({1, 1})
-        .At({-Inset, -446})
-        .Size({420, 132})
+        .At({-Inset, -ButtonTop})
+        .Size(ButtonSize)
         .Picture(Sprite("ButtonGreen"))
         .Pressable();
     view.upgradeButton = button.Button();
     view.inProgressButtonTemplate = button.Node();
-    view.upgradeTextOnButton = Element(button.Node(), "Label").TopBand(10, 64).Label("", 50).Text();
+    view.upgradeTextOnButton = Element(button.Node(), "Label").TopBand(6, 62).Label("", 50).Text();
     view.upgradeCostTextOnButton = Element(button.Node(), "Price")
-                                       .TopBand(68, 54)
+                                       .TopBand(62, 48)
                                        .Label("", 42, Alignment::MiddleCenter, palette::Ink())
                                        .Text();
     view.maxLevelButtonTemplate = Element(root, "MaxButton")
                                       .Anchor({1, 1})
                                       .Pivot({1, 1})
-                                      .At({-Inset, -446})
-                                      .Size({420, 132})
+                                      .At({-Inset, -ButtonTop})
+                                      .Size(ButtonSize)
                                       .Picture(Sprite("ButtonGrey"))
                                       .Inactive()
                                       .Node();
     Element(*view.maxLevelButtonTemplate, "Label").Stretch().Label("MAX", 50);
 
     Element items(root, "Items");
-    items.Anchors({0, 0}, {1, 0}).Pivot({0.5f, 0}).At({0, 112}).Size({-2 * Inset, ItemSize});
+    items.Anchors({0, 0}, {1, 0}).Pivot({0.5f, 0}).At({0, 98}).Size({-2 * Inset, ItemSize});
     auto& row = items.Node().AddComponent<engine::HorizontalLayoutGroup>();
     row.SetSpacing(14);
     row.SetChildAlignment(Alignment::MiddleLeft);

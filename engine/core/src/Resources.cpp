@@ -77,7 +77,7 @@ std::vector<DataAsset> Resources::LoadAllData(std::string_view folder) const {
     return assets;
 }
 
-void Resources::RegisterTemplate(std::string path, Template source) {
+void Resources::RegisterTemplate(std::string_view path, Template source) {
     _templates.insert_or_assign(Normalize(path), std::move(source));
 }
 

@@ -76,13 +76,14 @@ size_t Layout(char* out, bool negative, const char* digits, size_t count, int ex
 size_t Special(char* out, double value) {
     const char* text = std::isnan(value) ? "NaN" : value < 0 ? "-Infinity" : "Infinity";
     const size_t length = std::strlen(text);
-    std::memcpy(out, text, length);
+    std::copy_n(text, length, out);
     return length;
 }
 
 size_t Zero(char* out, double value) {
     if (std::signbit(value)) {
-        std::memcpy(out, "-0", 2);
+        out[0] = '-';
+        out[1] = '0';
         return 2;
     }
     out[0] = '0';

@@ -40,11 +40,7 @@ void Command::Fail() {
 }
 
 std::function<void()> Command::Releaser() {
-    return [alive = std::weak_ptr<char>(_alive), this] {
-        if (!alive.expired()) {
-            Release();
-        }
-    };
+    return _lifetime.Guard([this] { Release(); });
 }
 
 CommandBinder::CommandBinder(InjectionBinder& injection, engine::Engine& engine) : _injection(injection) {

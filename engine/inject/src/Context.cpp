@@ -196,7 +196,7 @@ void Context::Shutdown() {
         return;
     }
     _shutDown = true;
-    _alive.reset();
+    _lifetime.End();
     // No longer the first context: a context made from now on may be.
     _registry.Removed(*this);
     // Newest views first, as their mediators were made.

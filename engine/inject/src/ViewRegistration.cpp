@@ -28,12 +28,12 @@ bool ViewRegistration::IsRegistered() const {
 }
 
 Context* ViewRegistration::RegisteredContext() const {
-    return _alive.expired() ? nullptr : _context;
+    return _contextLifetime.Expired() ? nullptr : _context;
 }
 
 void ViewRegistration::Reset() {
     _context = nullptr;
-    _alive.reset();
+    _contextLifetime.Reset();
 }
 
 bool ViewRegistration::Bubble(IView& view, ViewEvent event, bool finalTry, bool requiresContext) {
@@ -56,7 +56,7 @@ bool ViewRegistration::Bubble(IView& view, ViewEvent event, bool finalTry, bool 
             }
         }
         _context = context;
-        _alive = context->AliveToken();
+        _contextLifetime = context->Lifetime();
         context->AddView(view);
         return true;
     }

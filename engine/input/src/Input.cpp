@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <unordered_set>
 
+#include "core/Log.h"
+#include "core/Utf8.h"
+
 namespace engine {
 
 Input::Input(Engine& engine) {
@@ -43,8 +46,13 @@ void Input::PressKey(Key key) {
 void Input::ReleaseKey(Key key) {
     Queue(Change(ChangeKind::KeyUp, static_cast<int>(key)));
 }
-void Input::TypeText(std::string_view utf8) {
-    Queue(Change(ChangeKind::Text, 0, {0, 0}, std::string(utf8)));
+bool Input::TypeText(std::string_view text) {
+    if (!utf8::IsValid(text)) {
+        Log::Warning("Typed text refused: not well-formed UTF-8: " + Printable(text));
+        return false;
+    }
+    Queue(Change(ChangeKind::Text, 0, {0, 0}, std::string(text)));
+    return true;
 }
 void Input::PressMouseButton(MouseButton button) {
     Queue(Change(ChangeKind::ButtonDown, static_cast<int>(button)));

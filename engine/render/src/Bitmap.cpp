@@ -26,7 +26,8 @@ Color Bitmap::ColorAt(int x, int y) const {
         return Color::Clear();
     }
     const uint8_t* p = At(x, y);
-    return {p[0] / 255.0f, p[1] / 255.0f, p[2] / 255.0f, p[3] / 255.0f};
+    const auto channel = [](uint8_t value) { return static_cast<float>(value) / 255.0f; };
+    return {channel(p[0]), channel(p[1]), channel(p[2]), channel(p[3])};
 }
 
 void Bitmap::FlipRows() {
@@ -66,7 +67,8 @@ std::optional<Bitmap> LoadPng(const std::filesystem::path& path) {
         Log::Error("Cannot read the picture " + path.string());
         return std::nullopt;
     }
-    auto image = DecodePng(reinterpret_cast<const uint8_t*>(bytes->data()), bytes->size());
+    const std::string& data = *bytes;
+    auto image = DecodePng(reinterpret_cast<const uint8_t*>(data.data()), data.size());
     if (!image) {
         Log::Error("Cannot decode the picture " + path.string() + ": not a PNG file of a usable size");
     }

@@ -36,6 +36,7 @@ Dialect CurrentDialect();
 // into each vertex of `stride` bytes, in the bound array buffer.
 inline void FloatAttribute(GLuint index, GLint components, GLsizei stride, size_t offset) {
     glEnableVertexAttribArray(index);
+    // NOLINTNEXTLINE(performance-no-int-to-ptr): OpenGL takes a buffer offset as a pointer
     glVertexAttribPointer(index, components, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offset));
 }
 

@@ -10,6 +10,7 @@
 
 #include "core/Engine.h"
 #include "core/Node.h"
+#include "core/Utf8.h"
 #include "scene3d/Camera.h"
 #include "ui/Canvas.h"
 #include "ui/CanvasGroup.h"
@@ -363,10 +364,10 @@ void InterfaceDrawer::TextShape(State& state, const Text& text, const RectPlacem
         _spans.clear();
         if (text.RichText()) {
             for (const TextRun& run : text.Runs()) {
-                _spans.push_back({DecodeUtf8(run.text), Font::ClampSize(run.fontSize * pixelsPerLocal)});
+                _spans.push_back({utf8::Decode(run.text), Font::ClampSize(run.fontSize * pixelsPerLocal)});
             }
         } else {
-            _spans.push_back({DecodeUtf8(text.GetText()),
+            _spans.push_back({utf8::Decode(text.GetText()),
                               Font::ClampSize(static_cast<float>(text.FontSize()) * pixelsPerLocal)});
         }
         const Rect& r = placement.rect;

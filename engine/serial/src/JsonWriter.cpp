@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "core/TextForm.h"
+#include "core/Utf8.h"
 
 namespace engine {
 
@@ -16,43 +17,6 @@ void AppendUnicodeEscape(std::string& out, uint32_t code) {
     for (int shift = 12; shift >= 0; shift -= 4) {
         out += HexDigits[(code >> shift) & 0xF];
     }
-}
-
-// Length of the valid UTF-8 sequence at text[i], or 0 when it is not valid
-// (overlong forms, surrogates and code points above U+10FFFF included).
-size_t ValidSequenceLength(std::string_view text, size_t i, uint32_t& code) {
-    const auto byte = [&](size_t k) { return static_cast<uint8_t>(text[k]); };
-    const uint8_t lead = byte(i);
-    size_t length = 0;
-    uint32_t minimum = 0;
-    if (lead >= 0xC2 && lead <= 0xDF) {
-        length = 2;
-        code = lead & 0x1F;
-        minimum = 0x80;
-    } else if (lead >= 0xE0 && lead <= 0xEF) {
-        length = 3;
-        code = lead & 0x0F;
-        minimum = 0x800;
-    } else if (lead >= 0xF0 && lead <= 0xF4) {
-        length = 4;
-        code = lead & 0x07;
-        minimum = 0x10000;
-    } else {
-        return 0;
-    }
-    if (i + length > text.size()) {
-        return 0;
-    }
-    for (size_t k = 1; k < length; ++k) {
-        if ((byte(i + k) & 0xC0) != 0x80) {
-            return 0;
-        }
-        code = (code << 6) | (byte(i + k) & 0x3F);
-    }
-    if (code < minimum || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) {
-        return 0;
-    }
-    return length;
 }
 
 void AppendQuoted(std::string& out, std::string_view text) {
@@ -93,20 +57,19 @@ void AppendQuoted(std::string& out, std::string_view text) {
             ++i;
             continue;
         }
-        uint32_t code = 0;
-        const size_t length = ValidSequenceLength(text, i, code);
-        if (length == 0) {
-            out += "\xEF\xBF\xBD";  // U+FFFD
-            ++i;
-            continue;
-        }
-        // Line separators that some JavaScript readers take for line ends.
-        if (code == 0x85 || code == 0x2028 || code == 0x2029) {
-            AppendUnicodeEscape(out, code);
+        const utf8::Character character = utf8::Next(text, i);
+        // U+0085, U+2028, U+2029: line separators that some JavaScript
+        // readers take for line ends.
+        const bool lineSeparator =
+            character.code == 0x85 || character.code == 0x2028 || character.code == 0x2029;
+        if (!character.valid) {
+            utf8::Append(out, utf8::Replacement);
+        } else if (lineSeparator) {
+            AppendUnicodeEscape(out, character.code);
         } else {
-            out.append(text.substr(i, length));
+            out.append(text.substr(i, character.length));
         }
-        i += length;
+        i += character.length;
     }
     out += '"';
 }

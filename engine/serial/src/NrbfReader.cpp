@@ -4,6 +4,8 @@
 #include <memory>
 #include <utility>
 
+#include "core/Utf8.h"
+
 // Sections: byte reading; value positions; records; the whole stream.
 
 namespace engine {
@@ -23,47 +25,6 @@ struct Position {
     Kind kind = Kind::Object;
     const NrbfMemberType* type = nullptr;
 };
-
-bool IsValidUtf8(std::string_view text) {
-    size_t i = 0;
-    while (i < text.size()) {
-        const auto c = static_cast<uint8_t>(text[i]);
-        size_t extra = 0;
-        uint32_t point = 0;
-        if (c < 0x80) {
-            ++i;
-            continue;
-        } else if ((c & 0xE0) == 0xC0) {
-            extra = 1;
-            point = c & 0x1F;
-        } else if ((c & 0xF0) == 0xE0) {
-            extra = 2;
-            point = c & 0x0F;
-        } else if ((c & 0xF8) == 0xF0) {
-            extra = 3;
-            point = c & 0x07;
-        } else {
-            return false;
-        }
-        if (i + extra >= text.size()) {
-            return false;
-        }
-        for (size_t k = 1; k <= extra; ++k) {
-            const auto next = static_cast<uint8_t>(text[i + k]);
-            if ((next & 0xC0) != 0x80) {
-                return false;
-            }
-            point = (point << 6) | (next & 0x3F);
-        }
-        const bool overlong =
-            (extra == 1 && point < 0x80) || (extra == 2 && point < 0x800) || (extra == 3 && point < 0x10000);
-        if (overlong || point > 0x10FFFF || (point >= 0xD800 && point <= 0xDFFF)) {
-            return false;
-        }
-        i += extra + 1;
-    }
-    return true;
-}
 
 class Parser {
   public:
@@ -158,7 +119,7 @@ class Parser {
         }
         Need(length);
         std::string text(_bytes.substr(_at, length));
-        if (!IsValidUtf8(text)) {
+        if (!utf8::IsValid(text)) {
             Fail("string is not UTF-8");
         }
         _at += length;

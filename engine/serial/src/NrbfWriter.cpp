@@ -2,6 +2,8 @@
 
 #include <cassert>
 
+#include "core/Utf8.h"
+
 namespace engine {
 
 void NrbfWriter::Header(int32_t rootId, int32_t headerId) {
@@ -118,7 +120,9 @@ void NrbfWriter::End() {
     Record(NrbfRecordType::MessageEnd);
 }
 
-void NrbfWriter::Text(std::string_view text) {
+void NrbfWriter::Text(std::string_view raw) {
+    // Bad UTF-8 is written as U+FFFD, so that every stream written reads back.
+    const std::string text = utf8::Repair(raw);
     assert(text.size() <= 0x7FFFFFFF && "a stream string holds at most 2^31-1 bytes");
     auto length = static_cast<uint32_t>(text.size());
     do {

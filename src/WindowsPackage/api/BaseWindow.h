@@ -28,9 +28,11 @@ class BaseWindow : public engine::inject::View, public IBaseWindow {
 
     const OpenWindowRequestPtr& OpenOptions() const override { return _openOptions; }
     void SetOpenOptions(OpenWindowRequestPtr request) override { _openOptions = std::move(request); }
-    engine::Event<>& CompleteShowEvent() override { return _completeShowEvent; }
-    HideWindowEvent& StartHideEvent() override { return _startHideEvent; }
-    engine::Event<>& CompleteHideEvent() override { return _completeHideEvent; }
+    engine::EventSource<> CompleteShowEvent() override { return _completeShowEvent.Source(); }
+    engine::EventSource<WindowLayers> StartHideEvent() override { return _startHideEvent.Source(); }
+    engine::EventSource<> CompleteHideEvent() override { return _completeHideEvent.Source(); }
+    void CompleteShow() override { _completeShowEvent.Dispatch(); }
+    void CompleteHide() override { _completeHideEvent.Dispatch(); }
     // The rectangle on the window's own node unless one was set.
     engine::RectTransform& ScreenRect() override;
     void SetScreenRect(engine::Handle<engine::RectTransform> rect) override { _rectTransform = rect; }
@@ -52,7 +54,7 @@ class BaseWindow : public engine::inject::View, public IBaseWindow {
 
   private:
     engine::Event<> _completeShowEvent;
-    HideWindowEvent _startHideEvent;
+    engine::Event<WindowLayers> _startHideEvent;
     engine::Event<> _completeHideEvent;
     engine::Handle<engine::RectTransform> _rectTransform;
     OpenWindowRequestPtr _openOptions;

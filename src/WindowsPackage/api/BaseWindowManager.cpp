@@ -97,7 +97,7 @@ void BaseWindowManager::ShowAnimation(IBaseWindow& window, std::function<void()>
     if (!request || request->AnimationOptions != AnimationOptions::None) {
         window.ScreenRect().SetLocalScale(Shown);
         done();
-        window.CompleteShowEvent().Dispatch();
+        window.CompleteShow();
         return;
     }
     engine::Handle<engine::tween::TweenBase> tween = window.ShowAnimation();
@@ -112,7 +112,7 @@ void BaseWindowManager::ShowAnimation(IBaseWindow& window, std::function<void()>
     auto ended = [shown, done = std::move(done)] {
         done();
         if (IBaseWindow* alive = LivingWindow(shown)) {
-            alive->CompleteShowEvent().Dispatch();
+            alive->CompleteShow();
         }
     };
     tween->OnComplete(ended).OnCancel(ended);
@@ -150,7 +150,7 @@ void BaseWindowManager::HideAnimation(IBaseWindow* window, AnimationOptions next
 }
 
 void BaseWindowManager::OnCloseHandler(IBaseWindow& window) {
-    window.CompleteHideEvent().Dispatch();
+    window.CompleteHide();
 }
 
 void BaseWindowManager::Shading(bool isShading) {

@@ -17,9 +17,6 @@
 
 namespace WindowsPackage {
 
-// Raised by a window that asks to be closed, with its layer.
-using HideWindowEvent = engine::Event<WindowLayers>;
-
 class IBaseWindow {
   public:
     virtual ~IBaseWindow() = default;
@@ -33,11 +30,15 @@ class IBaseWindow {
     virtual const OpenWindowRequestPtr& OpenOptions() const = 0;
     virtual void SetOpenOptions(OpenWindowRequestPtr request) = 0;
     // Raised when showing has finished.
-    virtual engine::Event<>& CompleteShowEvent() = 0;
-    // Raised by Hide with the window's layer.
-    virtual HideWindowEvent& StartHideEvent() = 0;
+    virtual engine::EventSource<> CompleteShowEvent() = 0;
+    // Raised by Hide with the window's layer: the window asks to be closed.
+    virtual engine::EventSource<WindowLayers> StartHideEvent() = 0;
     // Raised when hiding has finished.
-    virtual engine::Event<>& CompleteHideEvent() = 0;
+    virtual engine::EventSource<> CompleteHideEvent() = 0;
+    // The window's manager tells the window that its show or hide has
+    // finished; the window raises the matching event.
+    virtual void CompleteShow() = 0;
+    virtual void CompleteHide() = 0;
     // The rectangle whose scale the show and hide animations change.
     virtual engine::RectTransform& ScreenRect() = 0;
     virtual void SetScreenRect(engine::Handle<engine::RectTransform> rect) = 0;

@@ -13,7 +13,7 @@ namespace WindowsPackage {
 namespace {
 
 // Far beyond any registry of windows; a bigger file is not read.
-constexpr std::uintmax_t MaximumFileSize = 4 * 1024 * 1024;
+constexpr std::uintmax_t MaximumFileSize = std::uintmax_t{4} * 1024 * 1024;
 
 // The records of the file; a missing file is none, silently.
 std::vector<WindowsResources> ReadRegistryFile(const WindowTypeTable& types) {

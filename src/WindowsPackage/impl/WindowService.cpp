@@ -18,12 +18,13 @@ std::string Reporter() {
 
 void WindowService::Initialize() {
     _signals.Clear();
-    _signals += OpenWindowSignal->AddListener([this](OpenWindowRequestPtr request) { OpenWindow(request); });
+    _signals +=
+        OpenWindowSignal->AddListener([this](const OpenWindowRequestPtr& request) { OpenWindow(request); });
     _signals += OpenMultipleWindowsSignal->AddListener(
-        [this](std::vector<OpenWindowRequestPtr> requests) { OpenWindows(requests); });
+        [this](const std::vector<OpenWindowRequestPtr>& requests) { OpenWindows(requests); });
     _signals += CloseWindowSignal->AddListener([this](WindowLayers layer) { CloseWindow(layer); });
     _signals += CloseMultipleWindowsSignal->AddListener(
-        [this](std::vector<WindowLayers> layers) { CloseWindows(layers); });
+        [this](const std::vector<WindowLayers>& layers) { CloseWindows(layers); });
     engine::Log::Info("WindowService initialized");
     WindowsModel->Initialize();
 }

@@ -24,6 +24,7 @@
 #include "WindowsPackage/api/IWindowsTutorialModel.h"
 #include "WindowsPackage/api/WindowSignals.h"
 #include "core/Event.h"
+#include "core/Lifetime.h"
 #include "inject/Injector.h"
 
 namespace WindowsPackage {
@@ -72,18 +73,14 @@ class WindowService : public IWindowService {
     // Runs f unless this service is gone (animation callbacks outlive calls).
     template <class F>
     auto Guarded(F f) {
-        return [alive = std::weak_ptr<char>(_alive), f = std::move(f)]() mutable {
-            if (!alive.expired()) {
-                f();
-            }
-        };
+        return _lifetime.Guard(std::move(f));
     }
 
     bool _isWindowOpening = false;
     bool _isBlackListEnabled = false;
     engine::Connections _signals;
     std::vector<std::pair<WindowHandle, engine::Connection>> _hideListeners;
-    std::shared_ptr<char> _alive = std::make_shared<char>(0);
+    engine::LifetimeToken _lifetime;
 };
 
 }  // namespace WindowsPackage

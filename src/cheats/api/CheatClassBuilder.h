@@ -63,6 +63,8 @@ namespace detail {
 
 template <class M>
 struct MemberFunction;
+// QUALIFIERS is a list of qualifiers, which parentheses would break.
+// NOLINTBEGIN(bugprone-macro-parentheses)
 #define GALLEON_CHEAT_MEMBER(QUALIFIERS)                  \
     template <class R, class B, class... A>               \
     struct MemberFunction<R (B::*)(A...) QUALIFIERS> {    \
@@ -76,6 +78,7 @@ GALLEON_CHEAT_MEMBER(const);
 GALLEON_CHEAT_MEMBER(noexcept);
 GALLEON_CHEAT_MEMBER(const noexcept);
 #undef GALLEON_CHEAT_MEMBER
+// NOLINTEND(bugprone-macro-parentheses)
 
 template <class A, class... List>
 inline constexpr size_t CountOf = (0 + ... + (std::is_same_v<std::remove_cvref_t<List>, A> ? 1 : 0));
@@ -103,7 +106,7 @@ inline void Annotate(CheatClassDescriptor& d, HideCheatView a) {
     d.hideCheatView = a;
 }
 inline void Annotate(CheatClassDescriptor& d, CheatColorScheme a) {
-    d.colorScheme = std::move(a);
+    d.colorScheme = a;
 }
 
 struct MethodAnnotations {
@@ -135,7 +138,7 @@ inline void Annotate(MethodAnnotations& m, LinkedCheat a) {
     m.descriptor.linkedCheat = a;
 }
 inline void Annotate(MethodAnnotations& m, CheatColorScheme a) {
-    m.descriptor.colorScheme = std::move(a);
+    m.descriptor.colorScheme = a;
 }
 inline void Annotate(MethodAnnotations& m, CheatParameters a) {
     m.parameters = std::move(a);

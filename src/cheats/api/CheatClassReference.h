@@ -16,7 +16,7 @@ class CheatClassReference final : public CheatInstanceReference<CheatClass> {
   public:
     CheatClassReference(CheatClass data, CheatObject instance, int sortingOrder, bool isHidden,
                         std::optional<CheatColorScheme> colorScheme, std::optional<CheatContext> context)
-        : CheatInstanceReference(std::move(data), isHidden, std::move(colorScheme), std::move(context)),
+        : CheatInstanceReference(std::move(data), isHidden, colorScheme, std::move(context)),
           _instance(std::move(instance)),
           _sortingOrder(sortingOrder) {}
 

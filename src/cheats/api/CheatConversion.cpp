@@ -203,19 +203,20 @@ bool TooLarge(const std::string& clean) {
 template <class F>
 std::optional<F> ParseFloating(const CheatValue& value, std::string_view text, FloatStyle style,
                                CheatValueKind kind) {
-    auto clean = CleanFloating(text, style);
-    if (!clean) {
+    const std::optional<std::string> cleaned = CleanFloating(text, style);
+    if (!cleaned) {
         FailFormat(value, kind);
     }
+    const std::string& clean = *cleaned;
     F result{};
-    auto [end, error] = std::from_chars(clean->data(), clean->data() + clean->size(), result);
+    auto [end, error] = std::from_chars(clean.data(), clean.data() + clean.size(), result);
     if (error == std::errc::result_out_of_range) {
-        if (TooLarge(*clean)) {
+        if (TooLarge(clean)) {
             FailRange(value, kind);
         }
-        return (*clean)[0] == '-' ? -F(0) : F(0);
+        return clean[0] == '-' ? -F(0) : F(0);
     }
-    if (error != std::errc() || end != clean->data() + clean->size()) {
+    if (error != std::errc() || end != clean.data() + clean.size()) {
         FailFormat(value, kind);
     }
     return result;

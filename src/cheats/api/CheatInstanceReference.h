@@ -25,14 +25,14 @@ class CheatInstanceReference {
     bool IsHidden() const { return _isHidden; }
     const std::optional<CheatColorScheme>& ColorScheme() const { return _colorScheme; }
     const std::optional<CheatContext>& Context() const { return _context; }
-    void SetColorScheme(std::optional<CheatColorScheme> scheme) { _colorScheme = std::move(scheme); }
+    void SetColorScheme(std::optional<CheatColorScheme> scheme) { _colorScheme = scheme; }
 
   protected:
     CheatInstanceReference(T data, bool isHidden, std::optional<CheatColorScheme> colorScheme,
                            std::optional<CheatContext> context)
         : _data(std::move(data)),
           _isHidden(isHidden),
-          _colorScheme(std::move(colorScheme)),
+          _colorScheme(colorScheme),
           _context(std::move(context)) {}
 
     T _data;

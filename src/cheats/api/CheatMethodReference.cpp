@@ -8,7 +8,7 @@ namespace cheats {
 
 CheatMethodReference::CheatMethodReference(CheatMethodParts parts, CheatInvoker invoke,
                                            CheatObject classInstance)
-    : CheatInstanceReference(std::move(parts.method), parts.isHidden, std::move(parts.colorScheme),
+    : CheatInstanceReference(std::move(parts.method), parts.isHidden, parts.colorScheme,
                              std::move(parts.context)),
       _group(std::move(parts.group)),
       _link(parts.link),

@@ -6,10 +6,9 @@ namespace Core::Utilities {
 
 void EngineEventBehavior::Awake() {
     auto& application = GetEngine().Application();
-    _application +=
-        application.OnFocus([this](bool hasFocus) { OnApplicationFocusEvent.Dispatch(hasFocus); });
-    _application += application.OnPause([this](bool paused) { OnApplicationPauseEvent.Dispatch(paused); });
-    _application += application.OnQuit([this] { OnApplicationQuitEvent.Dispatch(); });
+    _application += application.OnFocus([this](bool hasFocus) { _focus.Dispatch(hasFocus); });
+    _application += application.OnPause([this](bool paused) { _pause.Dispatch(paused); });
+    _application += application.OnQuit([this] { _quit.Dispatch(); });
 }
 
 void EngineEventBehavior::OnDestroy() {

@@ -9,15 +9,18 @@ namespace Core::Utilities {
 
 class EngineEventBehavior : public engine::Component {
   public:
-    engine::Event<bool> OnApplicationFocusEvent;
-    engine::Event<bool> OnApplicationPauseEvent;
-    engine::Event<> OnApplicationQuitEvent;
+    engine::EventSource<bool> OnApplicationFocusEvent() { return _focus.Source(); }
+    engine::EventSource<bool> OnApplicationPauseEvent() { return _pause.Source(); }
+    engine::EventSource<> OnApplicationQuitEvent() { return _quit.Source(); }
 
   protected:
     void Awake() override;
     void OnDestroy() override;
 
   private:
+    engine::Event<bool> _focus;
+    engine::Event<bool> _pause;
+    engine::Event<> _quit;
     engine::Connections _application;
 };
 

@@ -14,9 +14,9 @@ void EngineEventsProvider::PostConstruct() {
     auto& behaviour = first->ContextNode().AddComponent<EngineEventBehavior>();
     _provider = &behaviour;
     _relays +=
-        behaviour.OnApplicationFocusEvent.Connect([this](bool hasFocus) { _focus.Dispatch(hasFocus); });
-    _relays += behaviour.OnApplicationPauseEvent.Connect([this](bool paused) { _pause.Dispatch(paused); });
-    _relays += behaviour.OnApplicationQuitEvent.Connect([this] { _quit.Dispatch(); });
+        behaviour.OnApplicationFocusEvent().Connect([this](bool hasFocus) { _focus.Dispatch(hasFocus); });
+    _relays += behaviour.OnApplicationPauseEvent().Connect([this](bool paused) { _pause.Dispatch(paused); });
+    _relays += behaviour.OnApplicationQuitEvent().Connect([this] { _quit.Dispatch(); });
 }
 
 void EngineEventsProvider::Deconstruct() {

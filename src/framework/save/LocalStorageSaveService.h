@@ -30,7 +30,7 @@ namespace Core::Saves {
 class LocalStorageSaveService : public ISaveService, public ISaveServiceInitialize {
   public:
     // Larger files are taken for unreadable rather than read whole.
-    static constexpr size_t MaximumFileSize = 16 * 1024 * 1024;
+    static constexpr size_t MaximumFileSize = size_t{16} * 1024 * 1024;
 
     std::shared_ptr<Utilities::IEngineEventsProvider> EventsProvider;
     std::shared_ptr<engine::Engine> Engine;

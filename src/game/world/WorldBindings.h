@@ -1,6 +1,7 @@
 #pragma once
-// The world's part of the game context: its signals, and the services,
-// commands and mediators of the scene's objects as they come.
+// The world's part of the game context: its signals and the mediators of
+// the scene's objects. The upgrade panel's request maker (IUpgradeUIRequests)
+// is the interface's to bind.
 
 #include "framework/contexts/GameBindings.h"
 
@@ -9,6 +10,8 @@ namespace Game {
 class WorldBindings : public Core::Contexts::IGameContextBindings {
   public:
     void BindInjections(engine::inject::InjectionBinder& injection) override;
+    void BindCommandsAndMediators(engine::inject::CommandBinder& commands,
+                                  engine::inject::MediationBinder& mediation) override;
 };
 
 }  // namespace Game

@@ -23,18 +23,8 @@ void FacebookAnalyticsSDK::Init() {
         return;
     }
     KeLog::Log(Engine(), "[AnalyticsModule] FacebookAnalytics-> Init", KeLogLevel::INFOS);
-    std::weak_ptr<char> alive = _lifetime;
-    fb.Init(
-        [this, alive] {
-            if (!alive.expired()) {
-                OnInitComplete();
-            }
-        },
-        [this, alive](bool isGameShown) {
-            if (!alive.expired()) {
-                OnHideEngine(isGameShown);
-            }
-        });
+    fb.Init(_lifetime.Guard([this] { OnInitComplete(); }),
+            _lifetime.Guard([this](bool isGameShown) { OnHideEngine(isGameShown); }));
 }
 
 void FacebookAnalyticsSDK::OnInitComplete() {

@@ -4,8 +4,7 @@
 // the SDK is not initialised and are sent once its initialisation completes.
 // While Facebook's own screens cover the game, the game's time stands still.
 
-#include <memory>
-
+#include "core/Lifetime.h"
 #include "publisher/analytics/AnalyticsSDK.h"
 
 namespace KeaSDK::AnalyticsModule {
@@ -25,7 +24,7 @@ class FacebookAnalyticsSDK final : public AnalyticsSDK {
 
   private:
     // Handlers handed to the SDK hold this weakly, as the SDK outlives the adapter.
-    std::shared_ptr<char> _lifetime = std::make_shared<char>(0);
+    engine::LifetimeToken _lifetime;
 };
 
 }  // namespace KeaSDK::AnalyticsModule

@@ -219,7 +219,7 @@ void UserConsentFeature::AuthorizationReceived(AuthorizationStatus, const std::s
 void UserConsentFeature::LaunchUpdateConsent(const ModuleConsents& consents, Status status) {
     KeLog& log = KeLog::Of(GetEngine());
     // Modules may call back into the feature: work on copies.
-    const ModuleConsents entries = consents;
+    const ModuleConsents entries = consents;  // NOLINT(performance-unnecessary-copy-initialization)
     ModuleConsents kept = consents;
     bool removed = false;
     for (const auto& entry : entries) {

@@ -26,6 +26,7 @@ GalleonProcess::GalleonProcess(std::vector<std::string> args, const std::string&
     }
     args.insert(args.begin(), GALLEON_BINARY);
     std::vector<char*> argv;
+    argv.reserve(args.size() + 1);
     for (auto& a : args) {
         argv.push_back(a.data());
     }

@@ -33,6 +33,8 @@ struct Sample : Base {
         amount = a;
         note = n;
     }
+    // Parameters by value: the shapes under test.
+    // NOLINTBEGIN(performance-unnecessary-value-param)
     void Kinds(char, signed char, unsigned char, short, unsigned short, unsigned, long long, unsigned long,
                double, long double, std::string_view, CheatCallback, Point) {}
     std::vector<int> Values() const { return {3, 5, 8}; }
@@ -46,6 +48,7 @@ struct Sample : Base {
     void Nothing() {}
     std::string Text() { return "t"; }
     void TakesFunction(std::function<void()>, bool) {}
+    // NOLINTEND(performance-unnecessary-value-param)
 };
 
 std::vector<CheatValueKind> KindsOf(const CheatMethodDescriptor& method) {

@@ -25,7 +25,7 @@ struct Plain {
     void Run() { ++calls; }
 };
 
-CheatClassDescriptor PlainClass(std::string name, std::optional<std::string> key = std::nullopt,
+CheatClassDescriptor PlainClass(std::string name, const std::optional<std::string>& key = std::nullopt,
                                 std::optional<int> order = std::nullopt) {
     CheatClassDescriptor d =
         CheatClassBuilder<Plain>(CheatClass(std::move(name)))
@@ -50,6 +50,7 @@ std::vector<std::string> ClassNames(const CheatGroupsByClass& map) {
 
 std::vector<std::string> Ids(const std::vector<CheatMethodReferencePtr>& methods) {
     std::vector<std::string> ids;
+    ids.reserve(methods.size());
     for (const auto& m : methods) {
         ids.push_back(m->Id());
     }
@@ -230,6 +231,7 @@ TEST_F(CheatServiceTest, MethodWithoutGroup_IsLeftOutWithAnErrorAndTheRestRegist
 struct Dependent {
     void Toggle() {}
     bool Get() { return true; }
+    // NOLINTNEXTLINE(performance-unnecessary-value-param): the shape under test
     void Listen(CheatCallback, bool) {}
     bool SecondGet() { return false; }
     bool Elsewhere() { return true; }

@@ -12,6 +12,7 @@
 #include "core/Resources.h"
 #include "core/TextForm.h"
 #include "core/TypeName.h"
+#include "support/Dispatchable.h"
 #include "support/TempFolder.h"
 
 #include <fstream>
@@ -156,6 +157,28 @@ TEST(EventTest, NestedDispatch_RemovalDuringDispatch_AndOnce) {
     event.Dispatch(4);
     EXPECT_EQ(journal.back(), "first4") << "a dropped connection ends the link";
     EXPECT_EQ(event.ListenerCount(), 1u);
+}
+
+using testing_support::Dispatchable;
+static_assert(Dispatchable<Event<int>>, "the check finds a Dispatch where there is one");
+static_assert(!Dispatchable<EventSource<int>>, "a holder of the source cannot dispatch");
+
+TEST(EventTest, Source_ConnectsToItsEvent_WhichOnlyItsOwnerDispatches) {
+    struct Owner {
+        EventSource<int> Changed() { return _changed.Source(); }
+        void Change(int value) { _changed.Dispatch(value); }
+
+      private:
+        Event<int> _changed;
+    } owner;
+    std::vector<int> seen;
+    Connection once = owner.Changed().ConnectOnce([&](int v) { seen.push_back(-v); });
+    Connection link = owner.Changed().Connect([&](int v) { seen.push_back(v); });
+    EXPECT_EQ(owner.Changed().ListenerCount(), 2u);
+    owner.Change(1);
+    link.Disconnect();
+    owner.Change(2);
+    EXPECT_EQ(seen, (std::vector<int>{-1, 1}));
 }
 
 TEST(ResourcesTest, DataAssetsAndTemplates_ByPath_AllInStableOrder) {

@@ -22,7 +22,7 @@ TEST(SignalArguments, ZeroToFourArgumentsArriveInOrder) {
     Signal<> none;
     Signal<int, float, std::string, bool> four;
     Connection a = none.AddListener([&] { seen += "none;"; });
-    Connection b = four.AddListener([&](int i, float f, std::string s, bool flag) {
+    Connection b = four.AddListener([&](int i, float f, const std::string& s, bool flag) {
         seen += std::to_string(i) + "," + std::to_string(static_cast<int>(f * 10)) + "," + s + "," +
                 (flag ? "true" : "false");
     });

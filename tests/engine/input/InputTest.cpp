@@ -5,6 +5,7 @@
 #include <optional>
 #include <vector>
 
+#include "core/Log.h"
 #include "support/TestEngine.h"
 
 using namespace engine;
@@ -169,6 +170,18 @@ TEST_F(InputTest, TypedText_IsCollectedForOneFrame) {
     EXPECT_EQ(input.TypedText(), "12é");
     engine->Step();
     EXPECT_EQ(input.TypedText(), "");
+}
+
+TEST_F(InputTest, TypedText_ThatIsNotWellFormedUtf8_IsRefusedWhole) {
+    CaptureLog log;
+    for (const char* bad : {"a\xC0\xAF", "\xED\xA0\x80", "\xE2\x82", "\x80", "\xF4\x90\x80\x80"}) {
+        EXPECT_FALSE(input.TypeText(bad)) << testing::PrintToString(bad);
+    }
+    EXPECT_TRUE(input.TypeText("ok"));
+    engine->Step();
+    EXPECT_EQ(input.TypedText(), "ok");
+    EXPECT_EQ(log.Texts(LogLevel::Warning).size(), 5u);
+    EXPECT_TRUE(log.ContainsPart("not well-formed UTF-8"));
 }
 
 TEST_F(InputTest, PollListenersRunFirst_AndLaterInputListenersSeeTheNewFrame) {

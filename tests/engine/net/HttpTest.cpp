@@ -47,7 +47,7 @@ struct HttpTest : ::testing::Test {
             r.set_content("late", "text/plain");
         });
         s.Get("/exactly-cap", [](const httplib::Request&, httplib::Response& r) {
-            r.set_content(std::string(64 * 1024, 'a'), "text/plain");
+            r.set_content(std::string(size_t{64} * 1024, 'a'), "text/plain");
         });
         s.Get("/over-cap", [](const httplib::Request&, httplib::Response& r) {
             r.set_content(std::string(64 * 1024 + 1, 'a'), "text/plain");

@@ -47,26 +47,4 @@ TEST(BitmapTest, BrokenOrMissingPictures_AreLoggedAndRefused) {
     EXPECT_FALSE(WritePng(folder / "empty.png", Bitmap{}));
 }
 
-TEST(Utf8Test, DecodesCodePoints_AndReplacesMalformedBytes) {
-    struct Case {
-        std::string bytes;
-        std::u32string expected;
-    };
-    const std::vector<Case> cases = {
-        {"Ab", U"Ab"},
-        {"\xC3\xA9", U"\u00E9"},
-        {"\xE2\x82\xAC", U"\u20AC"},
-        {"\xF0\x9F\x9A\xA2", U"\U0001F6A2"},
-        {"\xC0\x80", U"\uFFFD"},          // overlong
-        {"\xED\xA0\x80", U"\uFFFD"},      // a surrogate
-        {"\xE2\x82", U"\uFFFD"},          // cut short
-        {"\x80z", U"\uFFFDz"},            // a stray continuation byte
-        {"\xF4\x90\x80\x80", U"\uFFFD"},  // beyond U+10FFFF
-        {"a\xE2(b", U"a\uFFFD(b"},        // the byte after a bad lead is kept
-    };
-    for (const Case& c : cases) {
-        EXPECT_EQ(DecodeUtf8(c.bytes), c.expected) << testing::PrintToString(c.bytes);
-    }
-}
-
 }  // namespace

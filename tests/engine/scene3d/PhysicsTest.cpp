@@ -36,6 +36,7 @@ struct PhysicsTest : ::testing::Test {
     }
     static std::vector<std::string> Names(const std::vector<RaycastHit>& hits) {
         std::vector<std::string> names;
+        names.reserve(hits.size());
         for (const auto& hit : hits) {
             names.push_back(hit.node->Name());
         }

@@ -96,8 +96,9 @@ TEST_P(Primitives, HaveTheUnitSizeAndFaceOutward) {
 INSTANTIATE_TEST_SUITE_P(Kinds, Primitives,
                          ::testing::Values(PrimitiveCase{MeshKind::Cube, Vec3(0.5f), 12},
                                            PrimitiveCase{MeshKind::Plane, {5, 0, 5}, 200},
-                                           PrimitiveCase{MeshKind::Sphere, Vec3(0.5f), 24 * 2 * 15},
-                                           PrimitiveCase{MeshKind::Cylinder, {0.5f, 1, 0.5f}, 24 * 4}));
+                                           PrimitiveCase{MeshKind::Sphere, Vec3(0.5f), size_t{24} * 2 * 15},
+                                           PrimitiveCase{
+                                               MeshKind::Cylinder, {0.5f, 1, 0.5f}, size_t{24} * 4}));
 
 TEST(MeshTest, BuiltMeshKeepsWhatTheCallerFilledIn) {
     Mesh mesh;

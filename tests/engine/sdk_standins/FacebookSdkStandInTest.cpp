@@ -62,6 +62,7 @@ TEST_F(FacebookSdkStandInTest, EveryCall_IsRememberedAndJournaledAsOneJsonLine) 
     std::vector<nlohmann::json> entries = JournalEntries(sdk.JournalFile());
     ASSERT_EQ(entries.size(), 7u);
     std::vector<std::string> calls;
+    calls.reserve(entries.size());
     for (const auto& entry : entries) {
         calls.push_back(entry["call"]);
     }

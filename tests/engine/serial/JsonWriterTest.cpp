@@ -104,7 +104,7 @@ TEST(JsonWriterTest, EscapesOnlyWhatJsonNeedsAndKeepsValidUtf8) {
              {"bad \xC3 byte", "\"bad \xEF\xBF\xBD byte\""},
              {"overlong \xC0\xAF", "\"overlong \xEF\xBF\xBD\xEF\xBF\xBD\""},
              {"surrogate \xED\xA0\x80", "\"surrogate \xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD\""},
-             {"cut \xF0\x9F\x98", "\"cut \xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD\""},
+             {"cut \xF0\x9F\x98", "\"cut \xEF\xBF\xBD\""},  // one form cut short: one U+FFFD
              {"emoji \xF0\x9F\x98\x80", "\"emoji \xF0\x9F\x98\x80\""},
          }) {
         JsonWriter writer;

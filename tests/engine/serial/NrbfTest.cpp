@@ -98,6 +98,11 @@ TEST(NrbfTest, Writer_EncodesThePublishedLayout) {
     NrbfWriter s;
     s.String(9, std::string(200, 'a'));  // a length of 200 takes two 7-bit groups: C8 01
     EXPECT_EQ(s.Bytes().substr(0, 7), std::string("\x06\x09\x00\x00\x00\xC8\x01", 7));
+    NrbfWriter bad;
+    bad.String(9, "a\xC3");  // bad UTF-8 goes out as U+FFFD, so the reader takes it back
+    EXPECT_EQ(bad.Bytes(), std::string("\x06\x09\x00\x00\x00\x04"
+                                       "a\xEF\xBF\xBD",
+                                       10));
     NrbfWriter n;
     n.Nulls(1);
     n.Nulls(255);

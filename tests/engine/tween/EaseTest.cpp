@@ -46,8 +46,8 @@ TEST(EaseTest, EveryCurveStartsAtZeroEndsAtOneExactlyAndClampsOutside) {
 TEST(EaseTest, BackCurvesLeaveTheUnitRangeOnTheirSide) {
     float lowest = 0, highest = 0;
     for (int i = 1; i < 100; ++i) {
-        lowest = std::min(lowest, Evaluate(Ease::InBack, i / 100.0f));
-        highest = std::max(highest, Evaluate(Ease::OutBack, i / 100.0f));
+        lowest = std::min(lowest, Evaluate(Ease::InBack, static_cast<float>(i) / 100.0f));
+        highest = std::max(highest, Evaluate(Ease::OutBack, static_cast<float>(i) / 100.0f));
     }
     // The standard overshoot of 1.70158 peaks about 10% beyond the range.
     EXPECT_NEAR(lowest, -0.1f, 0.002f);

@@ -31,15 +31,12 @@ void GameScreen::WriteSave(float money, int shipLevel, const std::vector<int>& l
     const std::filesystem::path file = engine.Folder() / "persistent" / "Saves" / "SaveData.data";
     std::filesystem::create_directories(file.parent_path());
     std::ofstream out(file);
-    out << "{\"savedMoney\":" << money << ",\"shipLevel\":" << shipLevel;
-    if (!levels.empty()) {
-        out << ",\"upgradableLevelsVal\":[";
-        for (size_t i = 0; i < levels.size(); ++i) {
-            out << (i > 0 ? "," : "") << levels[i];
-        }
-        out << "]";
+    const std::vector<int> written = levels.empty() ? std::vector<int>(21, 0) : levels;
+    out << "{\"savedMoney\":" << money << ",\"shipLevel\":" << shipLevel << ",\"upgradableLevelsVal\":[";
+    for (size_t i = 0; i < written.size(); ++i) {
+        out << (i > 0 ? "," : "") << written[i];
     }
-    out << "}";
+    out << "]}";
 }
 
 void GameScreen::Boot() {

@@ -2,8 +2,8 @@
 // The little world the interface tests drive: the authored game on a test
 // engine, booted from scene 0 to the game scene (its money counter open),
 // with the shipped definitions and window registry file, and a save file the
-// test may write first. The game scene has no upgradable objects here, so an
-// income tick pays the base income alone.
+// test may write first. Saves hold nothing bought unless a test says so, so
+// an income tick then pays the base income alone.
 
 #include <filesystem>
 #include <memory>
@@ -31,7 +31,7 @@ class GameScreen {
     ~GameScreen();
 
     // A save with this money, ship level and levels (in definition order;
-    // none: each definition's starting level), written before Boot.
+    // none: every upgradable at level 0), written before Boot.
     void WriteSave(float money, int shipLevel = 0, const std::vector<int>& levels = {});
     // Installs the game, loads scene 0 and steps until the game scene has
     // launched and its counter has finished showing.

@@ -21,7 +21,7 @@ TEST(MoneyCounterTest, ShowsTheSavedMoney_ThenPaysTheBaseIncomeEvery20Seconds) {
     // start of the game scene: the first tick falls before 20 s from now.
     const float before = screen.Data().Money();
     screen.Seconds(60);
-    EXPECT_EQ(screen.Data().Money(), before + 90) << "three ticks with no upgradable object in the scene";
+    EXPECT_EQ(screen.Data().Money(), before + 90) << "three ticks with nothing bought";
     EXPECT_EQ(screen.Counter().moneyText->GetText(), "12.43K");
 }
 

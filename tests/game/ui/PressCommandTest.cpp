@@ -28,7 +28,7 @@ TEST(PressCommandTest, PressesTheOneButtonShowingTheText_AndRefusesNoneOrSeveral
     for (const Case& c : {
              Case{R"({"cmd":"press","text":"NOPE"})",
                   R"({"error":"no active, interactable button shows 'NOPE'","ok":false})"},
-             Case{R"({"cmd":"press","text":"0"})", R"({"error":"6 buttons show '0': )"},
+             Case{R"({"cmd":"press","text":"0"})", R"({"error":"7 buttons show '0': )"},
              Case{R"({"cmd":"press"})",
                   R"({"error":"press needs the \"text\" of a button's label","ok":false})"},
              Case{R"({"cmd":"press","text":"BUY"})",

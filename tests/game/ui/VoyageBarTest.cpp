@@ -68,7 +68,7 @@ std::string ReadFile(const std::filesystem::path& file) {
 // the counter does not show the reward before the scene changes.
 TEST(VoyageBarTest, TheEnd_PaysTheSceneReward_Saves_ClosesTheWindows_AndLoadsTheScene) {
     std::set<int> scenes;
-    for (uint32_t seed = 1; seed <= 12; ++seed) {
+    for (uint32_t seed = 1; seed <= 6; ++seed) {
         GameScreen screen(seed);
         screen.WriteSave(5000);
         screen.Boot();

@@ -126,6 +126,7 @@ TEST_F(AnalyticsModuleTest, AtDebugLevel_TheEventIsLoggedStepByStep) {
               (std::vector<std::string>{
                   "[KeLog - INFOS] [AnalyticsModule] Tracking event ad_rewarded_shown",
                   "[KeLog - DEBUG] [AnalyticsModule] Event params: (placement,shop) ",
+                  // NOLINTNEXTLINE(bugprone-suspicious-missing-comma): one line, split to fit
                   "[KeLog - INFOS] [AnalyticsModule] Tracking event on network "
                   "KeaSDK.AnalyticsModule.FacebookAnalyticsSDK",
                   "[KeLog - DEBUG] [AnalyticsModule] Facebook checking if network available: True",

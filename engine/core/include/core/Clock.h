@@ -25,7 +25,7 @@ class ManualClock final : public IClock {
     int64_t TicksPerSecond() const override { return _stepsPerSecond; }
     int64_t NextFrame() override { return ++_steps; }
     // Counted in steps, so 30 steps at 60 a second read exactly 0.5 s.
-    double Now() const override { return static_cast<double>(_steps) / _stepsPerSecond; }
+    double Now() const override { return static_cast<double>(_steps) / static_cast<double>(_stepsPerSecond); }
 
   private:
     int64_t _stepsPerSecond;

@@ -3,10 +3,10 @@
 // object is gone. Anything that outlives the call it got an object in keeps a
 // handle, never a raw pointer.
 
-#include <memory>
 #include <string_view>
 #include <type_traits>
 
+#include "core/Lifetime.h"
 #include "core/TypeName.h"
 
 namespace engine {
@@ -19,7 +19,7 @@ namespace detail {
 // Base of everything a handle can name. The token dies with the object.
 class Object {
   public:
-    Object() : _token(std::make_shared<char>(0)) {}
+    Object() = default;
     virtual ~Object() = default;
     Object(const Object&) = delete;
     Object& operator=(const Object&) = delete;
@@ -33,7 +33,7 @@ class Object {
   private:
     template <class T>
     friend class Handle;
-    std::shared_ptr<char> _token;
+    LifetimeToken _lifetime;
     bool _destroying = false;
 };
 
@@ -45,7 +45,7 @@ class Handle {
     Handle(T* object) {  // NOLINT(google-explicit-constructor): a handle is made from what it names
         if (object != nullptr) {
             _object = object;
-            _token = static_cast<const Object*>(object)->_token;
+            _lifetime = static_cast<const Object*>(object)->_lifetime.Watch();
         }
     }
     Handle(T& object) : Handle(&object) {}  // NOLINT(google-explicit-constructor)
@@ -53,8 +53,10 @@ class Handle {
     requires std::is_convertible_v<U*, T*> Handle(const Handle<U>& other)
         : Handle(other.Get()) {}  // NOLINT(google-explicit-constructor)
 
-    T* Get() const { return _token.expired() ? nullptr : _object; }
-    bool IsValid() const { return !_token.expired(); }
+    // The analyser cannot see that the watch expires with the object.
+    // NOLINTNEXTLINE(clang-analyzer-cplusplus.NewDelete)
+    T* Get() const { return _lifetime.Expired() ? nullptr : _object; }
+    bool IsValid() const { return !_lifetime.Expired(); }
     explicit operator bool() const { return IsValid(); }
     // Following an empty handle is a programmer's mistake: it stops with the
     // type and the cause in every build, never a null dereference.
@@ -62,7 +64,7 @@ class Handle {
     T& operator*() const { return *Live(); }
     void Reset() {
         _object = nullptr;
-        _token.reset();
+        _lifetime.Reset();
     }
 
     // Same object, whether alive or not.
@@ -71,14 +73,14 @@ class Handle {
 
   private:
     T* Live() const {
-        if (_token.expired()) {
+        if (_lifetime.Expired()) {
             detail::DeadHandle(detail::RawTypeName<T>(), _object != nullptr);
         }
-        return _object;
+        return _object;  // NOLINT(clang-analyzer-cplusplus.NewDelete): see Get
     }
 
     T* _object = nullptr;
-    std::weak_ptr<char> _token;
+    LifetimeWatch _lifetime;
 };
 
 }  // namespace engine

@@ -39,7 +39,7 @@ class Resources {
     std::vector<DataAsset> LoadAllData(std::string_view folder) const;
 
     // Registering a path twice replaces the earlier template.
-    void RegisterTemplate(std::string path, Template source);
+    void RegisterTemplate(std::string_view path, Template source);
     const Template* LoadTemplate(std::string_view path) const;
     // (path, template) pairs under the folder, sorted by path.
     std::vector<std::pair<std::string, const Template*>> LoadAllTemplates(std::string_view folder) const;

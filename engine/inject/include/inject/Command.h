@@ -18,7 +18,8 @@
 //     };
 
 #include <functional>
-#include <memory>
+
+#include "core/Lifetime.h"
 
 namespace engine::inject {
 
@@ -51,7 +52,7 @@ class Command {
     bool _failed = false;
     bool _parked = false;  // kept by its binder after Execute
     CommandBinder* _binder = nullptr;
-    std::shared_ptr<char> _alive = std::make_shared<char>(0);
+    engine::LifetimeToken _lifetime;
 };
 
 }  // namespace engine::inject

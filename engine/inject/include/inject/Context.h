@@ -54,6 +54,7 @@
 
 #include "core/Engine.h"
 #include "core/Handle.h"
+#include "core/Lifetime.h"
 #include "core/Node.h"
 #include "inject/Command.h"
 #include "inject/CommandBinder.h"
@@ -123,7 +124,7 @@ class Context {
     void Shutdown();
     bool IsShutDown() const { return _shutDown; }
     // Expires when the context shuts down (for links that outlive it).
-    std::weak_ptr<const void> AliveToken() const { return _alive; }
+    engine::LifetimeWatch Lifetime() const { return _lifetime.Watch(); }
 
   protected:
     // The mapping step: bind here. Named as the contexts built on it name it.
@@ -147,7 +148,7 @@ class Context {
     MediationBinder _mediation;
     std::vector<std::unique_ptr<ViewEntry>> _views;
     std::vector<std::unique_ptr<ViewEntry>> _retired;  // removed while their mediators ran
-    std::shared_ptr<const void> _alive = std::make_shared<char>(0);
+    engine::LifetimeToken _lifetime;
     bool _mapped = false;
     bool _launched = false;
     bool _shutDown = false;

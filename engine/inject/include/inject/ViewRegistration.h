@@ -20,6 +20,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/Lifetime.h"
 #include "core/Node.h"
 #include "inject/IView.h"
 
@@ -56,7 +57,7 @@ class ViewRegistration {
 
   private:
     Context* _context = nullptr;
-    std::weak_ptr<const void> _alive;
+    engine::LifetimeWatch _contextLifetime;
 };
 
 // "Name (Dotted.Type)": the node's name and the view's class.

@@ -45,7 +45,7 @@ class Input final : public EngineExtension {
     bool KeyHeld(Key key) const { return Keys(key).held; }
     bool KeyWentDown(Key key) const { return Keys(key).wentDown; }
     bool KeyWentUp(Key key) const { return Keys(key).wentUp; }
-    // Text typed this frame (UTF-8), for text inputs.
+    // Text typed this frame (well-formed UTF-8), for text inputs.
     const std::string& TypedText() const { return _typedText; }
 
     bool MouseButtonHeld(MouseButton button) const { return Buttons(button).held; }
@@ -65,7 +65,10 @@ class Input final : public EngineExtension {
     // --- Writing (queued for the next frame) ---
     void PressKey(Key key);
     void ReleaseKey(Key key);
-    void TypeText(std::string_view utf8);
+    // Refuses (false, with a warning) text that is not well-formed UTF-8:
+    // overlong forms, surrogates and cut or stray bytes never reach a text
+    // input.
+    bool TypeText(std::string_view text);
     void PressMouseButton(MouseButton button);
     void ReleaseMouseButton(MouseButton button);
     void MovePointer(Vec2 position);  // the mouse

@@ -32,7 +32,7 @@ struct HttpRequest {
     std::string url = {};
     std::chrono::milliseconds connectTimeout{10'000};
     std::chrono::milliseconds timeout{30'000};  // the whole transfer
-    size_t maxBodyBytes = 64 * 1024;            // a longer body fails the transfer
+    size_t maxBodyBytes = size_t{64} * 1024;    // a longer body fails the transfer
     long maxRedirects = 5;
     // Test seam: a certificate bundle to trust instead of the system's.
     std::string caFile = {};

@@ -82,7 +82,4 @@ class Font {
     uint64_t _generation = 0;
 };
 
-// Decodes UTF-8; malformed bytes come out as U+FFFD each.
-std::u32string DecodeUtf8(std::string_view text);
-
 }  // namespace engine

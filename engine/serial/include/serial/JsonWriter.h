@@ -4,7 +4,8 @@
 // ".0" added when it has neither a point nor an exponent (10000.0, 1.5E+15);
 // not-a-number and infinities as the strings "NaN", "Infinity", "-Infinity";
 // strings as UTF-8 with only quotes, backslashes, control characters and
-// U+0085, U+2028, U+2029 escaped (invalid UTF-8 becomes U+FFFD).
+// U+0085, U+2028, U+2029 escaped (bad UTF-8 becomes U+FFFD as core/Utf8.h
+// says).
 //
 // The caller writes well-formed structure: Key only inside an object, one
 // value after each key. A misuse fails an assertion.

@@ -6,6 +6,7 @@
 //   member order (primitives raw, other values as String, Reference or Null
 //   records) · the referenced objects · End.
 // The writer only encodes; the caller owns the graph's shape and ids.
+// Strings are written as UTF-8, bad bytes as U+FFFD (core/Utf8.h).
 
 #include <cstdint>
 #include <optional>

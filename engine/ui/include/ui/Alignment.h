@@ -21,7 +21,9 @@ enum class Alignment {
 // x: 0 left, 0.5 centre, 1 right; y: 0 lower, 0.5 middle, 1 upper.
 inline Vec2 AlignmentFraction(Alignment alignment) {
     const int index = static_cast<int>(alignment);
-    return {static_cast<float>(index % 3) * 0.5f, 1.0f - static_cast<float>(index / 3) * 0.5f};
+    const int column = index % 3;
+    const int row = index / 3;  // whole rows: top, middle, bottom
+    return {static_cast<float>(column) * 0.5f, 1.0f - static_cast<float>(row) * 0.5f};
 }
 
 }  // namespace engine

@@ -4,11 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include "TestScene.h"
 #include "WindowFixture.h"
 #include "core/Node.h"
 #include "core/Scene.h"
 #include "scene3d/Camera.h"
 #include "scene3d/Material.h"
+#include "scene3d/MaterialKinds.h"
 #include "scene3d/Mesh.h"
 #include "scene3d/Renderer.h"
 #include "scene3d/Transform.h"
@@ -23,6 +25,7 @@ class VertexColourDrawTest : public WindowTest {
     // Left half red, right half blue; the material's colour over both.
     Bitmap Draw(const Color& materialColour) {
         window->GetRenderer().SetBackground({0, 0, 0, 1});
+        engine->Extension<MaterialKinds>().Install(backend_test::TestScene::Kinds());
         engine.LoadScene([&](Scene& scene) {
             Node& eye = scene.CreateRoot("Camera");
             eye.AddComponent<Transform>(Vec3(0, 0, -10));

@@ -1,0 +1,139 @@
+#include "game/world/WorldState.h"
+
+#include <array>
+#include <vector>
+
+#include "camera/ClickReceivers.h"
+#include "core/Engine.h"
+#include "core/Node.h"
+#include "core/Scene.h"
+#include "game/world/ShipUpgradeView.h"
+#include "game/world/UpgradableView.h"
+#include "scene3d/Camera.h"
+#include "scene3d/Collider.h"
+#include "scene3d/Physics.h"
+#include "scene3d/Screen.h"
+#include "scene3d/Transform.h"
+
+namespace Game {
+
+namespace {
+
+template <class T>
+std::vector<T*> InActiveScene(engine::Engine& engine) {
+    std::vector<T*> found;
+    if (engine::Scene* scene = engine.Scenes().ActiveScene()) {
+        for (const auto& root : scene->Roots()) {
+            for (T* component : root->GetComponentsInChildren<T>(true)) {
+                found.push_back(component);
+            }
+        }
+    }
+    return found;
+}
+
+nlohmann::json Form(engine::Engine& engine) {
+    for (ShipUpgradeView* view : InActiveScene<ShipUpgradeView>(engine)) {
+        for (size_t i = 0; i < view->ships.size(); ++i) {
+            if (engine::Node* ship = view->ships[i].Get(); ship != nullptr && ship->ActiveInHierarchy()) {
+                return static_cast<int>(i) + 1;
+            }
+        }
+    }
+    return nullptr;
+}
+
+nlohmann::json Selected(engine::Engine& engine) {
+    const UpgradableView* newest = nullptr;
+    for (UpgradableView* view : InActiveScene<UpgradableView>(engine)) {
+        if (view->Selected() && view->upgradableScriptable &&
+            (newest == nullptr || view->SelectedFrame() >= newest->SelectedFrame())) {
+            newest = view;
+        }
+    }
+    if (newest == nullptr) {
+        return nullptr;
+    }
+    const UpgradableClass& key = newest->upgradableScriptable->upgradableClass;
+    return {{"module", static_cast<int>(key.module)}, {"type", static_cast<int>(key.type)}};
+}
+
+// Points of the box in its node's space to try, the centre first.
+std::array<engine::Vec3, 7> Candidates(const engine::BoxCollider& box) {
+    const engine::Vec3 c = box.Center();
+    const engine::Vec3 h = box.Size() * 0.35f;
+    return {c,
+            c + engine::Vec3(0, h.y, 0),
+            c + engine::Vec3(-h.x, 0, -h.z),
+            c + engine::Vec3(h.x, 0, -h.z),
+            c + engine::Vec3(-h.x, h.y, h.z),
+            c + engine::Vec3(h.x, h.y, h.z),
+            c - engine::Vec3(0, h.y, 0)};
+}
+
+// Whether a tap at the point reaches the node: the click sender's rule, the
+// first hit whose receiver is clickable.
+bool TapReaches(engine::Engine& engine, const engine::Camera& camera, engine::Vec2 point,
+                const engine::Node& node) {
+    const engine::Ray ray = camera.ScreenPointToRay(point);
+    auto& receivers = engine.Extension<Core::Camera::ClickReceivers>();
+    for (const engine::RaycastHit& hit :
+         engine.Extension<engine::Physics>().RaycastAll(ray, camera.FarClipPlane())) {
+        engine::Node* hitNode = hit.node.Get();
+        if (hitNode == nullptr) {
+            continue;
+        }
+        if (Core::Camera::IClickReceiver* receiver = receivers.Find(*hitNode);
+            receiver != nullptr && receiver->clickable()) {
+            return hitNode == &node;
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
+nlohmann::json DescribeWorldState(engine::Engine& engine) {
+    return {{"form", Form(engine)}, {"selected", Selected(engine)}};
+}
+
+TapPoint UpgradableTapPoint(engine::Engine& engine, ModuleType module, UpgradableType type) {
+    const UpgradableView* target = nullptr;
+    for (UpgradableView* view : InActiveScene<UpgradableView>(engine)) {
+        const UpgradableDefinition& definition = view->upgradableScriptable;
+        if (definition && definition->upgradableClass.module == module &&
+            definition->upgradableClass.type == type &&
+            (target == nullptr || view->GetNode().ActiveInHierarchy())) {
+            target = view;
+        }
+    }
+    if (target == nullptr) {
+        return {std::nullopt, "no upgradable object of that module and type in the scene"};
+    }
+    const engine::Node& node = target->GetNode();
+    if (!node.ActiveInHierarchy()) {
+        return {std::nullopt, "the upgradable object " + node.Path() + " is not shown"};
+    }
+    const engine::Camera* camera = engine::Camera::Main(engine);
+    const auto* box = node.GetComponent<engine::BoxCollider>();
+    const engine::Transform* transform = engine::Transform::Of(node);
+    if (camera == nullptr || box == nullptr || transform == nullptr) {
+        return {std::nullopt, camera == nullptr
+                                  ? "no main camera to tap through"
+                                  : "the upgradable object " + node.Path() + " has no box collider"};
+    }
+    const auto& screen = engine.Extension<engine::Screen>();
+    for (const engine::Vec3& local : Candidates(*box)) {
+        const engine::Vec3 at = camera->WorldToScreenPoint(transform->TransformPoint(local));
+        const engine::Vec2 point(at.x, at.y);
+        const bool onScreen = at.z > 0 && point.x >= 0 && point.y >= 0 &&
+                              point.x < static_cast<float>(screen.Width()) &&
+                              point.y < static_cast<float>(screen.Height());
+        if (onScreen && TapReaches(engine, *camera, point, node)) {
+            return {point, {}};
+        }
+    }
+    return {std::nullopt, "the upgradable object " + node.Path() + " is off the screen or covered"};
+}
+
+}  // namespace Game

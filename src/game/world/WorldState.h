@@ -1,0 +1,39 @@
+#pragma once
+// The world's part of the driver:
+//   state: "world": {"form": 1..3 or null, "selected": {"module":M,"type":T} or null}
+//     form: the ship's form on show (null while none is, as during a morph);
+//     selected: the upgradable object shown as selected, the most recently
+//     selected one when a tap left another's marker on.
+//   tap: the screen point of an upgradable's object, where the tap reaches it.
+
+#include <optional>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "game/model/ModuleType.h"
+#include "game/model/UpgradableType.h"
+#include "math/Types.h"
+
+namespace engine {
+class Engine;
+}
+
+namespace Game {
+
+nlohmann::json DescribeWorldState(engine::Engine& engine);
+
+struct TapPoint {
+    std::optional<engine::Vec2> point;  // pixels from the lower left
+    std::string error;                  // why there is none
+};
+
+// A point on the screen where a tap reaches the object of the upgradable of
+// that module and type in the active scene: a ray from the main camera
+// through it meets that object's collider before any other pickable one.
+// The centre of its collider's box first, then points around it. None (with
+// the reason) when there is no such object, it is not shown, it is off the
+// screen or covered everywhere.
+TapPoint UpgradableTapPoint(engine::Engine& engine, ModuleType module, UpgradableType type);
+
+}  // namespace Game
