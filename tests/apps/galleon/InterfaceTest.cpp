@@ -1,6 +1,7 @@
 // End-to-end: the interface of the game scene through the driver of the real
-// binary: the counter shows the saved money, the income tick every 20 s,
-// the M key, and the voyage's end in a scenario scene with its reward saved.
+// binary: the counter shows the saved money, the income tick every 20 s, the
+// M key, a tapped room's panel and its UPGRADE button, and the voyage's end
+// in a scenario scene with its reward saved.
 
 #include <gtest/gtest.h>
 
@@ -48,6 +49,27 @@ TEST(InterfaceTest, CounterIncomeMoneyKeyAndTheVoyageToItsScenarioScene) {
     const double afterKey = 4321.0 + 2 * tick + 100;
     EXPECT_EQ(state["money"], afterKey) << "M adds 100";
 
+    // The captain's cabin, bought at the start, in the panel: UPGRADE at its upgrade price.
+    const nlohmann::json cabin = nlohmann::json::parse(std::ifstream(
+        std::string(GALLEON_ASSETS_DIR) + "/Resources/ScriptableObjects/FirstShip/CaptainsCabin.json"));
+    ASSERT_EQ(galleon.Send({{"cmd", "tap"}, {"upgradable", {{"module", 1}, {"type", 1}}}})["ok"], true);
+    galleon.Send({{"cmd", "advance"}, {"seconds", 2}});
+    state = galleon.Send({{"cmd", "state"}});
+    EXPECT_EQ(state["windows"]["Popup"], "UpgradeUIView");
+    EXPECT_EQ(state["levels"][0]["level"], 1);
+    nlohmann::json press = galleon.Send({{"cmd", "press"}, {"text", "UPGRADE"}});
+    ASSERT_EQ(press["ok"], true) << press.dump();
+    galleon.Send({{"cmd", "advance"}, {"frames", 2}});
+    state = galleon.Send({{"cmd", "state"}});
+    EXPECT_EQ(state["levels"][0]["level"], 2);
+    EXPECT_EQ(state["money"], afterKey - cabin["UpgradeCost"].get<double>());
+    // The next period pays the tick of the raised income.
+    advanceTo(59.5);
+    const double beforeTick = galleon.Send({{"cmd", "state"}})["money"];
+    advanceTo(60.5);
+    const double raisedTick = galleon.Send({{"cmd", "state"}})["money"].get<double>() - beforeTick;
+    EXPECT_GT(raisedTick, tick);
+
     advanceTo(150.0);
     EXPECT_NEAR(galleon.Send({{"cmd", "state"}})["voyage"]["fill"].get<double>(), 0.5, 0.01);
     advanceTo(299.5);
@@ -58,7 +80,7 @@ TEST(InterfaceTest, CounterIncomeMoneyKeyAndTheVoyageToItsScenarioScene) {
     ASSERT_TRUE(scene == 4 || scene == 5) << state.dump();
     const double reward = scene == 5 ? 3000 : 1000;
     const double money = state["money"];
-    EXPECT_TRUE(money == beforeEnd + reward || money == beforeEnd + reward + tick)
+    EXPECT_TRUE(money == beforeEnd + reward || money == beforeEnd + reward + raisedTick)
         << "the reward of scene " << scene << ", and maybe the tick that falls with it: " << money;
     EXPECT_EQ(state["windows"]["UI"], nullptr) << "every window closed";
     EXPECT_EQ(galleon.Send({{"cmd", "press"}, {"text", "UPGRADE"}})["error"],
@@ -67,7 +89,8 @@ TEST(InterfaceTest, CounterIncomeMoneyKeyAndTheVoyageToItsScenarioScene) {
     galleon.Send({{"cmd", "quit"}});
     EXPECT_EQ(galleon.Wait(), 0);
     const nlohmann::json saved = nlohmann::json::parse(std::ifstream(data / "Saves" / "SaveData.data"));
-    EXPECT_EQ(saved["savedMoney"], money) << "the reward is kept";
+    // The file holds the single-precision money in seven significant digits.
+    EXPECT_FLOAT_EQ(saved["savedMoney"].get<float>(), static_cast<float>(money)) << "the reward is kept";
 }
 
 }  // namespace
