@@ -11,6 +11,7 @@
 #include "ClickCommand.h"
 #include "Driver.h"
 #include "InputCommands.h"
+#include "NodeQueries.h"
 #include "Options.h"
 #include "Tools.h"
 #include "UpgradableTap.h"
@@ -173,6 +174,7 @@ int main(int argc, char** argv) {
         galleon::Driver driver(engine);  // before the first scene, so the log holds the whole boot
         galleon::InputCommands inputCommands(engine, driver);
         galleon::ClickCommand clickCommand(engine, driver);
+        galleon::NodeQueries nodeQueries(engine, driver);
         driver.AddCommand("tap", [&engine](const nlohmann::json& c) {
             return c.contains("upgradable") ? galleon::TapUpgradable(engine, c)
                                             : Core::Input::DriverTap(engine, c);
