@@ -16,6 +16,7 @@
 #include "game/world/WorldBindings.h"
 #include "inject/Context.h"
 #include "inject/ContextRegistry.h"
+#include "interface/GameWindows.h"
 #include "ui/EventSystem.h"
 
 namespace content {
@@ -49,6 +50,7 @@ void InstallGame(engine::Engine& engine) {
     game.Install(std::make_shared<Game::WorldBindings>());
     game.Install(std::make_shared<Game::UI::InterfaceBindings>());
     engine.Extension<engine::MaterialKinds>().Install(GameMaterialKinds());
+    ui::RegisterGameWindows(engine.GetResources());
     // Pointer events reach the interface from the first frame on.
     engine.Extension<engine::EventSystem>();
 }

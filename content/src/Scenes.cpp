@@ -10,8 +10,10 @@
 #include "framework/contexts/CoreContext.h"
 #include "framework/contexts/GameContext.h"
 #include "framework/save/SavePackageInstaller.h"
+#include "game/ui/windows/WindowsInstaller.h"
 #include "input/EventCatcherInstaller.h"
 #include "input/PlayAreaCatcher.h"
+#include "interface/GameWindows.h"
 #include "publisher/service/BundleModuleTypes.h"
 #include "publisher/service/SDKBundlePackageInstaller.h"
 #include "world/MainWorld.h"
@@ -44,9 +46,11 @@ void BuildCoreScene(engine::Scene& scene) {
 
 void BuildGameScene(engine::Scene& scene) {
     engine::Node& root = scene.CreateRoot("GameRoot");
+    ui::BuildGameInterface(root);
     auto& gameRoot = root.AddComponent<Core::Contexts::GameRoot>();
     AddInstaller<Core::Input::EventCatcherInstaller>(gameRoot, "EventCatcherInstaller");
     AddInstaller<Core::Camera::IdleCameraInstaller>(gameRoot, "IdleCameraInstaller");
+    AddInstaller<Game::UI::WindowsInstaller>(gameRoot, "WindowsInstaller");
     Core::Input::AddPlayAreaCatcher(root);
     content::world::BuildMainWorld(root);
     // Perspective, so the camera's field of view can be tweened; the bounds

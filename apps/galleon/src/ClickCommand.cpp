@@ -1,10 +1,14 @@
 #include "ClickCommand.h"
 
+#include <vector>
+
 #include "core/Engine.h"
 #include "core/Node.h"
 #include "core/Scene.h"
 #include "rawinput/Input.h"
+#include "ui/Button.h"
 #include "ui/RectTransform.h"
+#include "ui/Text.h"
 
 namespace galleon {
 
@@ -37,6 +41,56 @@ ClickCommand::ClickCommand(engine::Engine& engine, Driver& driver) : _engine(eng
         }
     });
     driver.AddCommand("click", [this](const nlohmann::json& c) { return Click(c); });
+    driver.AddCommand("press", [this](const nlohmann::json& c) { return Press(c); });
+}
+
+namespace {
+// Active, interactable buttons of the active and surviving scenes with a
+// label (a text on the button's node or below it) that shows text.
+std::vector<engine::Button*> ButtonsShowing(engine::Engine& engine, const std::string& text) {
+    std::vector<engine::Button*> found;
+    for (engine::Scene* scene : {engine.Scenes().ActiveScene(), &engine.Scenes().PersistentScene()}) {
+        if (scene == nullptr) {
+            continue;
+        }
+        for (const auto& root : scene->Roots()) {
+            for (engine::Button* button : root->GetComponentsInChildren<engine::Button>()) {
+                if (!button->IsActiveAndEnabled() || !button->IsInteractable()) {
+                    continue;
+                }
+                for (engine::Text* label : button->GetNode().GetComponentsInChildren<engine::Text>()) {
+                    if (label->PlainText() == text) {
+                        found.push_back(button);
+                        break;
+                    }
+                }
+            }
+        }
+    }
+    return found;
+}
+}  // namespace
+
+nlohmann::json ClickCommand::Press(const nlohmann::json& command) {
+    if (!command.contains("text") || !command["text"].is_string() ||
+        command["text"].get<std::string>().empty()) {
+        return DriverError("press needs the \"text\" of a button's label");
+    }
+    const std::string text = command["text"];
+    const std::vector<engine::Button*> buttons = ButtonsShowing(_engine, text);
+    if (buttons.empty()) {
+        return DriverError("no active, interactable button shows '" + text + "'");
+    }
+    if (buttons.size() > 1) {
+        std::string paths;
+        for (engine::Button* button : buttons) {
+            paths += (paths.empty() ? "" : ", ") + button->GetNode().Path();
+        }
+        return DriverError(std::to_string(buttons.size()) + " buttons show '" + text + "': " + paths);
+    }
+    nlohmann::json answer = TapCentreOf(buttons.front()->GetNode());
+    answer["path"] = buttons.front()->GetNode().Path();
+    return answer;
 }
 
 nlohmann::json ClickCommand::Click(const nlohmann::json& command) {
@@ -52,10 +106,14 @@ nlohmann::json ClickCommand::Click(const nlohmann::json& command) {
     if (!node->ActiveInHierarchy()) {
         return DriverError("the node at '" + path + "' is not active");
     }
-    auto* rect = node->GetComponent<engine::RectTransform>();
-    if (rect == nullptr) {
+    if (node->GetComponent<engine::RectTransform>() == nullptr) {
         return DriverError("the node at '" + path + "' is not an interface element");
     }
+    return TapCentreOf(*node);
+}
+
+nlohmann::json ClickCommand::TapCentreOf(engine::Node& node) {
+    auto* rect = node.GetComponent<engine::RectTransform>();
     const engine::Vec2 centre = rect->ScreenRect().Center();
     auto& input = _engine.Extension<engine::Input>();
     input.MovePointer(centre);

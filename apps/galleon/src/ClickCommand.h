@@ -1,7 +1,9 @@
 #pragma once
-// The driver's "click": a tap of the mouse at the centre of an interface
-// element named by its node path ("GDPRCanvas/Popup/Panel/ValidateButton"),
-// pressed on the next frame and released on the one after, so it reaches the
+// The driver's "click" and "press": a tap of the mouse at the centre of an
+// interface element, named by its node path for "click"
+// ("GDPRCanvas/Popup/Panel/ValidateButton") or, for "press", the one active,
+// interactable button whose label shows a text ("UPGRADE"). The mouse goes
+// down on the next frame and up on the one after, so the tap reaches the
 // element the way a player's click would (what covers it gets it instead).
 
 #include <optional>
@@ -28,6 +30,8 @@ class ClickCommand {
 
   private:
     nlohmann::json Click(const nlohmann::json& command);
+    nlohmann::json Press(const nlohmann::json& command);
+    nlohmann::json TapCentreOf(engine::Node& node);
 
     engine::Engine& _engine;
     bool _releasePending = false;

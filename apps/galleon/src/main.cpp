@@ -11,6 +11,7 @@
 #include "ClickCommand.h"
 #include "Driver.h"
 #include "InputCommands.h"
+#include "NodeQueries.h"
 #include "Options.h"
 #include "Tools.h"
 #include "UpgradableTap.h"
@@ -26,6 +27,7 @@
 #include "game/model/BalanceModel.h"
 #include "game/model/GameDataModel.h"
 #include "game/model/GameState.h"
+#include "game/ui/InterfaceState.h"
 #include "game/world/WorldState.h"
 #include "inject/Context.h"
 #include "inject/ContextRegistry.h"
@@ -172,6 +174,7 @@ int main(int argc, char** argv) {
         galleon::Driver driver(engine);  // before the first scene, so the log holds the whole boot
         galleon::InputCommands inputCommands(engine, driver);
         galleon::ClickCommand clickCommand(engine, driver);
+        galleon::NodeQueries nodeQueries(engine, driver);
         driver.AddCommand("tap", [&engine](const nlohmann::json& c) {
             return c.contains("upgradable") ? galleon::TapUpgradable(engine, c)
                                             : Core::Input::DriverTap(engine, c);
@@ -202,6 +205,7 @@ int main(int argc, char** argv) {
                 core != nullptr ? core->GetNode().GetComponent<KeaSDK::UserConsentFeature>() : nullptr);
             AddGameState(engine, state);
             state["windows"] = WindowsPackage::DescribeWindowsState(engine);
+            state.update(Game::UI::DescribeInterfaceState(engine));
             state["world"] = Game::DescribeWorldState(engine);
         });
         engine.Scenes().LoadNow(options.scene.value_or(0));

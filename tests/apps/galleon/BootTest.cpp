@@ -37,6 +37,7 @@ TEST(BootTest, FromTheGameScene_WarnsLoadsSceneZeroAndRunsTheFullOrder) {
     std::vector<std::string> expected = {
         "[CONTEXT::Binding] EventCatcherInstaller (Core.Input.EventCatcherInstaller)",
         "[CONTEXT::Binding] IdleCameraInstaller (Core.Camera.IdleCameraInstaller)",
+        "[CONTEXT::Binding] WindowsInstaller (Game.UI.WindowsInstaller)",
         "App Context scene must be initialized first! Switching scene...",
         "App Context scene must be initialized first! Switching scene..."};
     expected.insert(expected.end(), FullBoot.begin(), FullBoot.end());

@@ -49,12 +49,13 @@ TEST(SaveTest, AGameKilledWithoutQuit_KeepsItsProgressFromFocusLossPauseOrAMinut
         const char* name;
         nlohmann::json command;
         bool saved;
+        bool earned;  // income ticks came before the save
     };
     for (const Case& c : std::initializer_list<Case>{
-             {"focus lost", {{"cmd", "focus"}, {"value", false}}, true},
-             {"paused", {{"cmd", "pause"}, {"value", true}}, true},
-             {"a minute of play", {{"cmd", "advance"}, {"seconds", 61}}, true},
-             {"half a minute of play", {{"cmd", "advance"}, {"seconds", 30}}, false},
+             {"focus lost", {{"cmd", "focus"}, {"value", false}}, true, false},
+             {"paused", {{"cmd", "pause"}, {"value", true}}, true, false},
+             {"a minute of play", {{"cmd", "advance"}, {"seconds", 61}}, true, true},
+             {"half a minute of play", {{"cmd", "advance"}, {"seconds", 30}}, false, true},
          }) {
         testing_support::TempFolder data;
         {
@@ -66,9 +67,14 @@ TEST(SaveTest, AGameKilledWithoutQuit_KeepsItsProgressFromFocusLossPauseOrAMinut
         ASSERT_EQ(std::filesystem::exists(file), c.saved) << c.name;
         if (c.saved) {
             nlohmann::json save = nlohmann::json::parse(std::ifstream(file));
-            EXPECT_EQ(save["savedMoney"], 10000.0) << c.name;
+            const double money = save["savedMoney"];
+            if (c.earned) {
+                EXPECT_GT(money, 10000.0) << c.name;
+            } else {
+                EXPECT_EQ(money, 10000.0) << c.name;
+            }
             EXPECT_EQ(save["upgradableLevelsVal"].size(), 21u) << c.name;
-            EXPECT_EQ(StateAfterBoot(data)["money"], 10000.0) << c.name << ": the next run reads it back";
+            EXPECT_EQ(StateAfterBoot(data)["money"], money) << c.name << ": the next run reads it back";
         }
     }
 }

@@ -22,7 +22,10 @@ const std::vector<std::string>& ExpectedFullBoot() {
         "[CONTEXT] Launch time ",  // core context
         "[CONTEXT::Binding] EventCatcherInstaller (Core.Input.EventCatcherInstaller)",
         "[CONTEXT::Binding] IdleCameraInstaller (Core.Camera.IdleCameraInstaller)",
+        "[CONTEXT::Binding] WindowsInstaller (Game.UI.WindowsInstaller)",
         "[CONTEXT] PreExecuted time ",
+        "[CONTEXT::Execute] Game.UI.InitializeWindowCommand",
+        "[CONTEXT::Release] Game.UI.InitializeWindowCommand",
         "[CONTEXT] Launch time ",  // game context
     };
     return lines;
