@@ -25,12 +25,35 @@ void main() {
 }
 )";
 
+// Untextured triangles skip the texture fetch and its coordinates: on a
+// software rasteriser these are much of a small quad's cost.
+const char* const FlatVertexSource = R"(
+layout(location = 0) in vec2 position;
+layout(location = 2) in vec4 color;
+uniform vec2 targetSize;
+out vec4 fragmentColor;
+void main() {
+    gl_Position = vec4(position / targetSize * 2.0 - 1.0, 0.0, 1.0);
+    fragmentColor = color;
+}
+)";
+
+const char* const FlatFragmentSource = R"(
+in vec4 fragmentColor;
+out vec4 outColor;
+void main() {
+    outColor = fragmentColor;
+}
+)";
+
 }  // namespace
 
 struct Painter2D::Gpu {
     gl::Program program{"painter", VertexSource, gl::TintedPictureFragment};
     GLint targetSize = program.Uniform("targetSize");
     GLint picture = program.Uniform("picture");
+    gl::Program flat{"painter flat", FlatVertexSource, FlatFragmentSource};
+    GLint flatTargetSize = flat.Uniform("targetSize");
     GLuint vertexArray = 0;
     GLuint buffer = 0;
     GLuint indexBuffer = 0;
@@ -185,7 +208,7 @@ float Painter2D::Text(Font& font, std::u32string_view text, Vec2 baseline, int s
 
 void Painter2D::Flush() {
     _lastDrawCalls = 0;
-    if (_vertices.empty() || _width <= 0 || _height <= 0 || !_gpu->program.Valid()) {
+    if (_vertices.empty() || _width <= 0 || _height <= 0 || !_gpu->program.Valid() || !_gpu->flat.Valid()) {
         _vertices.clear();
         _indices.clear();
         _batches.clear();
@@ -206,9 +229,14 @@ void Painter2D::Flush() {
     glDisable(GL_CULL_FACE);
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    const auto width = static_cast<float>(_width);
+    const auto height = static_cast<float>(_height);
+    _gpu->flat.Use();
+    glUniform2f(_gpu->flatTargetSize, width, height);
     _gpu->program.Use();
-    glUniform2f(_gpu->targetSize, static_cast<float>(_width), static_cast<float>(_height));
+    glUniform2f(_gpu->targetSize, width, height);
     glUniform1i(_gpu->picture, 0);
+    bool flatInUse = false;
     glBindVertexArray(_gpu->vertexArray);
     glBindBuffer(GL_ARRAY_BUFFER, _gpu->buffer);
     const size_t bytes = _vertices.size() * sizeof(Vertex2D);
@@ -223,7 +251,15 @@ void Painter2D::Flush() {
     glBufferSubData(GL_ELEMENT_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(_indices.size() * sizeof(uint32_t)),
                     _indices.data());
     for (const Batch& batch : _batches) {
-        batch.texture->Bind(0);
+        // The white texture tints nothing: its batches are drawn flat.
+        const bool flat = batch.texture == _white.get();
+        if (flat != flatInUse) {
+            (flat ? _gpu->flat : _gpu->program).Use();
+            flatInUse = flat;
+        }
+        if (!flat) {
+            batch.texture->Bind(0);
+        }
         glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.count), GL_UNSIGNED_INT,
                        reinterpret_cast<const void*>(batch.first * sizeof(uint32_t)));
         ++_lastDrawCalls;
