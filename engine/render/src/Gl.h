@@ -32,12 +32,17 @@ const char* ContextVersion();
 // Read from that string, which an ES context starts with "OpenGL ES".
 Dialect CurrentDialect();
 
+// A byte offset into the bound buffer, in the pointer form OpenGL takes it in.
+inline void* BufferOffset(size_t bytes) {
+    // NOLINTNEXTLINE(performance-no-int-to-ptr): OpenGL takes a buffer offset as a pointer
+    return reinterpret_cast<void*>(bytes);
+}
+
 // Turns on vertex attribute `index` as `components` floats at `offset` bytes
 // into each vertex of `stride` bytes, in the bound array buffer.
 inline void FloatAttribute(GLuint index, GLint components, GLsizei stride, size_t offset) {
     glEnableVertexAttribArray(index);
-    // NOLINTNEXTLINE(performance-no-int-to-ptr): OpenGL takes a buffer offset as a pointer
-    glVertexAttribPointer(index, components, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offset));
+    glVertexAttribPointer(index, components, GL_FLOAT, GL_FALSE, stride, BufferOffset(offset));
 }
 
 }  // namespace engine::gl

@@ -97,7 +97,10 @@ void Painter2D::Begin(int width, int height) {
 }
 
 namespace {
+// Bitwise sameness is meant: a corner written again from the same values.
+// Vertex2D is floats only, without padding.
 bool SameVertex(const Vertex2D& a, const Vertex2D& b) {
+    // NOLINTNEXTLINE(bugprone-suspicious-memory-comparison): bitwise identity, as said above
     return std::memcmp(&a, &b, sizeof(Vertex2D)) == 0;
 }
 }  // namespace
@@ -261,7 +264,7 @@ void Painter2D::Flush() {
             batch.texture->Bind(0);
         }
         glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.count), GL_UNSIGNED_INT,
-                       reinterpret_cast<const void*>(batch.first * sizeof(uint32_t)));
+                       gl::BufferOffset(batch.first * sizeof(uint32_t)));
         ++_lastDrawCalls;
     }
     glBindVertexArray(0);
