@@ -11,6 +11,7 @@
 #include "core/Node.h"
 #include "core/Scene.h"
 #include "kit/Catalogue.h"
+#include "kit/GltfWriter.h"
 #include "kit/Palette.h"
 #include "math/Rotation.h"
 #include "model/ModelFile.h"
@@ -36,7 +37,7 @@ struct Tile {
 };
 
 std::optional<engine::Model> Load(const std::filesystem::path& folder, const std::string& path) {
-    engine::ModelLoad load = engine::LoadModelFile(folder / (path + ".gltf"));
+    engine::ModelLoad load = engine::LoadModelFile(folder / (path + shipwright::ModelExtension));
     if (!load.model) {
         std::fprintf(stderr, "shipwright: %s: %s\n",
                      std::string(engine::ModelErrorKindName(load.error.kind)).c_str(),

@@ -1,6 +1,6 @@
 // shipwright: Galleon's modelling program.
 //
-//   shipwright [--out FOLDER]            writes every model as <path>.gltf under
+//   shipwright [--out FOLDER]            writes every model as <path>.glb under
 //                                        FOLDER (default: the source tree's
 //                                        assets/Resources/Models)
 //   shipwright --list                    prints the models' paths
@@ -92,7 +92,7 @@ int main(int argc, char** argv) {
         return shipwright::DrawPreview(request) ? 0 : 1;
     }
     for (const auto& recipe : catalogue) {
-        const std::filesystem::path file = folder / (recipe.path + ".gltf");
+        const std::filesystem::path file = folder / (recipe.path + shipwright::ModelExtension);
         const std::string name = std::filesystem::path(recipe.path).filename().string();
         if (!shipwright::WriteGltf(recipe.build(), name, file)) {
             std::fprintf(stderr, "shipwright: cannot write %s\n", file.string().c_str());

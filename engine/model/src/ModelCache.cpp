@@ -17,7 +17,9 @@ std::shared_ptr<const Model> ModelCache::Find(std::string_view path) {
     } else {
         std::filesystem::path file = _resources.Root() / std::string(path);
         if (!file.has_extension()) {
-            file += ".gltf";
+            // Binary first: its buffer needs no decoding.
+            std::error_code error;
+            file += std::filesystem::exists(file.string() + ".glb", error) ? ".glb" : ".gltf";
         }
         ModelLoad load = LoadModelFile(file);
         if (load.model) {

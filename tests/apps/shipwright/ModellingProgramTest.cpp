@@ -33,9 +33,9 @@ TEST(ModellingProgramTest, TwoRuns_WriteTheSameBytes_ForEveryModel) {
     }
     for (const shipwright::ModelRecipe& recipe : shipwright::Catalogue()) {
         SCOPED_TRACE(recipe.path);
-        const std::string first = Read(folder / "first" / (recipe.path + ".gltf"));
+        const std::string first = Read(folder / "first" / (recipe.path + shipwright::ModelExtension));
         EXPECT_FALSE(first.empty());
-        EXPECT_TRUE(first == Read(folder / "second" / (recipe.path + ".gltf")));
+        EXPECT_TRUE(first == Read(folder / "second" / (recipe.path + shipwright::ModelExtension)));
     }
 }
 
@@ -45,9 +45,9 @@ TEST(ModellingProgramTest, WrittenShape_ReadsBackAsBuilt_PointsFacesColoursAndMa
     shape.Cylinder({-1, 0, 0}, 1, 0.5f, 0, 5, shipwright::Palette::Gold);
     shape.AddMarker("Room.Kitchen", {1.5f, 1, -2});
     testing_support::TempFolder folder;
-    ASSERT_TRUE(shipwright::WriteGltf(shape, "Probe", folder / "probe.gltf"));
+    ASSERT_TRUE(shipwright::WriteGltf(shape, "Probe", folder / "probe.glb"));
 
-    const ModelLoad load = LoadModelFile(folder / "probe.gltf");
+    const ModelLoad load = LoadModelFile(folder / "probe.glb");
     ASSERT_TRUE(load.model) << load.error.message;
     const Mesh& built = shape.Mesh();
     const std::shared_ptr<const Mesh> merged = load.model->Merged();

@@ -16,7 +16,8 @@
 
 using namespace engine;
 using shipwright::Catalogue;
-using shipwright::GltfText;
+using shipwright::GltfBytes;
+using shipwright::ModelExtension;
 using shipwright::ModelRecipe;
 using shipwright::ModuleNames;
 
@@ -83,12 +84,13 @@ TEST(ShippedModelsTest, EveryUpgradableDefinition_HasItsRoomModel_AndAPlaceOnIts
     const std::filesystem::path definitions = Assets / "Resources" / "ScriptableObjects";
     size_t seen = 0;
     for (size_t module = 0; module < ModuleNames().size(); ++module) {
-        const ModelLoad ship = LoadModelFile(Models / (std::string(ships[module]) + ".gltf"));
+        const ModelLoad ship = LoadModelFile(Models / (std::string(ships[module]) + ModelExtension));
         ASSERT_TRUE(ship.model) << ship.error.message;
         for (const auto& entry : std::filesystem::directory_iterator(definitions / ModuleNames()[module])) {
             const std::string type = entry.path().stem().string();
             SCOPED_TRACE(ModuleNames()[module] + "/" + type);
-            EXPECT_TRUE(std::filesystem::exists(Models / "Rooms" / ModuleNames()[module] / (type + ".gltf")));
+            EXPECT_TRUE(
+                std::filesystem::exists(Models / "Rooms" / ModuleNames()[module] / (type + ModelExtension)));
             EXPECT_NE(ship.model->FindMarker("Room." + type), nullptr);
             ++seen;
         }
@@ -100,7 +102,7 @@ TEST(ShippedModelsTest, CommittedFiles_AreWhatTheModellingProgramWritesToday) {
     for (const ModelRecipe& recipe : Catalogue()) {
         SCOPED_TRACE(recipe.path);
         const std::string name = std::filesystem::path(recipe.path).filename().string();
-        EXPECT_TRUE(Read(Models / (recipe.path + ".gltf")) == GltfText(recipe.build(), name))
+        EXPECT_TRUE(Read(Models / (recipe.path + ModelExtension)) == GltfBytes(recipe.build(), name))
             << "stale: run `cmake --build --preset debug --target models` and commit the files";
     }
 }

@@ -97,6 +97,27 @@ struct Triangle {
         EmbedBuffer();
     }
     void Write(const std::filesystem::path& file) const { std::ofstream(file) << gltf.dump(1); }
+    // As a binary file (.glb): a header, the JSON chunk (the buffer without an
+    // address) and the buffer's chunk, each padded to 4 bytes.
+    void WriteBinary(const std::filesystem::path& file) const {
+        nlohmann::json text = gltf;
+        text["buffers"] = {{{"byteLength", buffer.size()}}};
+        std::string json = text.dump();
+        json.resize((json.size() + 3) / 4 * 4, ' ');
+        std::vector<unsigned char> bin = buffer;
+        bin.resize((bin.size() + 3) / 4 * 4, 0);
+        std::ofstream out(file, std::ios::binary);
+        const auto word = [&out](uint32_t value) { out.write(reinterpret_cast<const char*>(&value), 4); };
+        out.write("glTF", 4);
+        word(2);
+        word(static_cast<uint32_t>(12 + 8 + json.size() + 8 + bin.size()));
+        word(static_cast<uint32_t>(json.size()));
+        out.write("JSON", 4);
+        out.write(json.data(), static_cast<std::streamsize>(json.size()));
+        word(static_cast<uint32_t>(bin.size()));
+        out.write("BIN\0", 4);
+        out.write(reinterpret_cast<const char*>(bin.data()), static_cast<std::streamsize>(bin.size()));
+    }
 };
 
 }  // namespace model_test

@@ -34,4 +34,22 @@ TEST(ModelCacheTest, ReadsByPathOnce_AndLogsAMissingOrEscapingPathOnce) {
     EXPECT_TRUE(log.ContainsPart("\"../outside\" leaves the resource folder"));
 }
 
+TEST(ModelCacheTest, ABarePath_ReadsTheBinaryFileBeforeTheTextOne) {
+    testing_support::TempFolder folder;
+    std::filesystem::create_directories(folder / "Models");
+    model_test::Triangle binary;
+    binary.gltf["nodes"][1]["name"] = "Binary";
+    binary.WriteBinary(folder / "Models" / "Sloop.glb");
+    model_test::Triangle text;
+    text.gltf["nodes"][1]["name"] = "Text";
+    text.Write(folder / "Models" / "Sloop.gltf");
+    Resources resources(folder.Path());
+    ModelCache cache(resources);
+
+    const auto sloop = cache.Find("Models/Sloop");
+    ASSERT_NE(sloop, nullptr);
+    EXPECT_NE(sloop->FindMarker("Binary"), nullptr);
+    EXPECT_NE(cache.Find("Models/Sloop.gltf")->FindMarker("Text"), nullptr);
+}
+
 }  // namespace

@@ -1,6 +1,6 @@
 #pragma once
 // Every model the game ships, by its resource path under Models/ (written as
-// <path>.gltf). Rooms are named by module and type exactly as the upgradable
+// <path>.glb). Rooms are named by module and type exactly as the upgradable
 // definitions spell them, so "Rooms/SecondShip/Kitchen" is the brig's kitchen.
 
 #include <functional>

@@ -148,20 +148,20 @@ tinygltf::Model Build(const Shape& shape, const std::string& name) {
 
 }  // namespace
 
-std::string GltfText(const Shape& shape, const std::string& name) {
+std::string GltfBytes(const Shape& shape, const std::string& name) {
     const tinygltf::Model gltf = Build(shape, name);
     tinygltf::TinyGLTF writer;
-    std::ostringstream text;
-    writer.WriteGltfSceneToStream(&gltf, text, true, false);
-    return text.str();
+    std::ostringstream bytes;
+    writer.WriteGltfSceneToStream(&gltf, bytes, false, true);
+    return bytes.str();
 }
 
 bool WriteGltf(const Shape& shape, const std::string& name, const std::filesystem::path& file) {
     std::error_code error;
     std::filesystem::create_directories(file.parent_path(), error);
     std::ofstream out(file, std::ios::binary | std::ios::trunc);
-    const std::string text = GltfText(shape, name);
-    out.write(text.data(), static_cast<std::streamsize>(text.size()));
+    const std::string bytes = GltfBytes(shape, name);
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
     return static_cast<bool>(out);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
-// Writing a shape as a glTF 2.0 file with its buffer embedded: one mesh of
+// Writing a shape as a binary glTF 2.0 file (.glb: the JSON and its buffer in
+// one file, nothing to decode on reading): one mesh of
 // positions, normals, colours (COLOR_0) and indices, and one node per marker.
 // The engine's space is mirrored in x into glTF's right-handed one (each
 // triangle's last two corners swapped with it) and the colours turned into
@@ -13,8 +14,11 @@
 
 namespace shipwright {
 
-// The file's text; name is the mesh's and the node's name.
-std::string GltfText(const Shape& shape, const std::string& name);
+// The extension of the files written.
+inline constexpr const char* ModelExtension = ".glb";
+
+// The file's bytes; name is the mesh's and the node's name.
+std::string GltfBytes(const Shape& shape, const std::string& name);
 // Writes the file, making its folder; false when it cannot be written.
 bool WriteGltf(const Shape& shape, const std::string& name, const std::filesystem::path& file);
 

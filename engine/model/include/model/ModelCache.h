@@ -1,8 +1,8 @@
 #pragma once
 // ModelCache: models named by resource path, read once through the engine's
-// resources. "Models/Ships/Sloop" reads "<resource root>/Models/Ships/Sloop.gltf"
-// (or the exact name when it has an extension). A model that cannot be read
-// is logged once, with the reason, and comes back as null every time.
+// resources. "Models/Ships/Sloop" reads "<resource root>/Models/Ships/Sloop.glb",
+// or Sloop.gltf when there is no .glb (or the exact name when it has an extension). A model that cannot be
+// read is logged once, with the reason, and comes back as null every time.
 
 #include <memory>
 #include <string>

@@ -1,0 +1,143 @@
+// One idle frame of the game's main scene: the ship's 21 rooms, the camera
+// rig and the interface, booted through the first scenes as the game does.
+// BM_GameFrame runs headless; BM_GameFrame_Window draws it in a 540 x 960
+// window and needs a display:
+//   xvfb-run -a -s "-screen 0 1280x1024x24" build/bench/bench/game/bench_game
+// Counters: median_us (headless) or median_ms (window) of one frame, and
+// frame_allocs, the median heap allocations of one frame once warm.
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <memory>
+#include <vector>
+
+#include "backend/sdl/Window.h"
+#include "content/Game.h"
+#include "core/Engine.h"
+#include "core/Node.h"
+#include "core/Scene.h"
+#include "game/world/UpgradableView.h"
+#include "sdk_standins/BindSdkStandIns.h"
+#include "support/AllocationCounter.h"
+#include "support/BenchFolder.h"
+
+namespace {
+
+constexpr int WarmFrames = 300;
+constexpr int GameScene = 2;
+constexpr size_t Rooms = 21;
+
+double Median(std::vector<double>& values) {
+    std::nth_element(values.begin(), values.begin() + static_cast<long>(values.size() / 2), values.end());
+    return values[values.size() / 2];
+}
+
+// The game installed on an engine whose saves go to a temporary folder, run
+// from the assets folder (the window registry file is read relative to it).
+struct RunningGame {
+    bench_support::BenchFolder folder;
+    std::filesystem::path previousDirectory = std::filesystem::current_path();
+    std::unique_ptr<engine::Engine> engine;
+    std::unique_ptr<engine::sdl::Window> window;
+
+    explicit RunningGame(bool windowed) {
+        std::filesystem::current_path(GALLEON_ASSETS_DIR);
+        engine::EngineOptions options;
+        options.persistentFolder = folder.Path();
+        options.resourceRoot = std::filesystem::path(GALLEON_ASSETS_DIR) / "Resources";
+        engine = std::make_unique<engine::Engine>(std::move(options));
+        engine::BindSdkStandIns(*engine);
+        content::InstallGame(*engine);
+        if (windowed) {
+            engine::sdl::WindowOptions windowOptions;
+            windowOptions.width = 540;
+            windowOptions.height = 960;
+            windowOptions.vsync = false;
+            windowOptions.maxFramesPerSecond = 0;
+            window = engine::sdl::Window::Open(*engine, windowOptions);
+            if (!window) {
+                return;
+            }
+        }
+        engine->Scenes().LoadNow(0);
+        for (int frame = 0; frame < 600 && !content::StartFinished(*engine); ++frame) {
+            Frame();
+        }
+        for (int frame = 0; frame < WarmFrames; ++frame) {
+            Frame();
+        }
+    }
+    ~RunningGame() {
+        window.reset();
+        engine.reset();
+        std::filesystem::current_path(previousDirectory);
+    }
+    RunningGame(const RunningGame&) = delete;
+    RunningGame& operator=(const RunningGame&) = delete;
+
+    // The main scene has started and holds every room.
+    bool Ready() const {
+        const engine::Scene* scene = engine->Scenes().ActiveScene();
+        if (!content::StartFinished(*engine) || scene == nullptr || scene->BuildIndex() != GameScene) {
+            return false;
+        }
+        size_t rooms = 0;
+        for (const auto& root : scene->Roots()) {
+            rooms += root->GetComponentsInChildren<::Game::UpgradableView>(true).size();
+        }
+        return rooms == Rooms;
+    }
+    void Frame() {
+        if (window) {
+            window->RunFrame();
+        } else {
+            engine->Step();
+        }
+    }
+};
+
+void RunFrames(benchmark::State& state, RunningGame& game, double unit, const char* timeCounter) {
+    if (!game.Ready()) {
+        state.SkipWithError("the main scene did not start with all its rooms");
+        return;
+    }
+    std::vector<double> frames;
+    std::vector<double> allocations;
+    frames.reserve(static_cast<size_t>(state.max_iterations));
+    allocations.reserve(static_cast<size_t>(state.max_iterations));
+    for (auto _ : state) {
+        const uint64_t before = bench_support::AllocationCount();
+        const auto start = std::chrono::steady_clock::now();
+        game.Frame();
+        const auto end = std::chrono::steady_clock::now();
+        allocations.push_back(static_cast<double>(bench_support::AllocationCount() - before));
+        frames.push_back(std::chrono::duration<double>(end - start).count() * unit);
+    }
+    state.counters[timeCounter] = Median(frames);
+    state.counters["frame_allocs"] = Median(allocations);
+}
+
+void BM_GameFrame(benchmark::State& state) {
+    RunningGame game(false);
+    RunFrames(state, game, 1e6, "median_us");
+}
+BENCHMARK(BM_GameFrame)->Iterations(3000)->Unit(benchmark::kMicrosecond);
+
+void BM_GameFrame_Window(benchmark::State& state) {
+    if (!engine::sdl::DisplayAvailable()) {
+        state.SkipWithError("no display: run under xvfb-run");
+        return;
+    }
+    RunningGame game(true);
+    if (!game.window) {
+        state.SkipWithError("the window did not open");
+        return;
+    }
+    RunFrames(state, game, 1e3, "median_ms");
+}
+BENCHMARK(BM_GameFrame_Window)->Iterations(300)->Unit(benchmark::kMillisecond);
+
+}  // namespace
