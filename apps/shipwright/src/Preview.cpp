@@ -57,7 +57,9 @@ std::optional<engine::Model> Dressed(const std::filesystem::path& folder, const 
     const std::string& module = ModuleNames()[static_cast<size_t>(form - std::begin(forms))];
     for (const std::string& type : RoomTypes()) {
         const engine::ModelMarker* place = dressed->FindMarker("Room." + type);
-        std::optional<engine::Model> room = Load(folder, "Rooms/" + module + "/" + type);
+        std::string path = "Rooms/";
+        path.append(module).append("/").append(type);
+        std::optional<engine::Model> room = Load(folder, path);
         if (place == nullptr || !room) {
             return std::nullopt;
         }
