@@ -17,6 +17,7 @@
 #include "publisher/service/BundleModuleTypes.h"
 #include "publisher/service/SDKBundlePackageInstaller.h"
 #include "world/MainWorld.h"
+#include "world/Views.h"
 
 namespace content {
 
@@ -55,15 +56,17 @@ void BuildGameScene(engine::Scene& scene) {
     content::world::BuildMainWorld(root);
     // Perspective, so the camera's field of view can be tweened; the bounds
     // let the view reach every room of the largest form and no further.
-    Core::Camera::BuildIdleCameraRig(root, {.perspective = true,
-                                            .pitch = content::world::CameraPitch,
-                                            .fieldOfView = 54,
-                                            .sizeX = 44,
-                                            .sizeZ = 150,
-                                            .followDistance = 44,
-                                            .minZoom = 10,
-                                            .defaultZoom = 44,
-                                            .maxZoom = 54});
+    const Core::Camera::IdleCameraRig rig =
+        Core::Camera::BuildIdleCameraRig(root, {.perspective = true,
+                                                .pitch = content::world::CameraPitch,
+                                                .fieldOfView = 54,
+                                                .sizeX = 44,
+                                                .sizeZ = 150,
+                                                .followDistance = 44,
+                                                .minZoom = 10,
+                                                .defaultZoom = 44,
+                                                .maxZoom = 54});
+    content::world::BuildViews(root, rig);
 }
 
 }  // namespace content

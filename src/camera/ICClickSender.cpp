@@ -1,10 +1,7 @@
 #include "camera/ICClickSender.h"
 
-#include <vector>
-
-#include "camera/ClickReceivers.h"
+#include "camera/ClickTarget.h"
 #include "camera/IdleCameraController.h"
-#include "scene3d/Physics.h"
 
 namespace Core::Camera {
 
@@ -24,19 +21,8 @@ void ICClickSender::OnClick(const engine::PointerEvent& event) {
     if (view == nullptr) {
         return;
     }
-    const engine::Ray ray = view->ScreenPointToRay(event.position);
-    const std::vector<engine::RaycastHit> hits =
-        GetEngine().Extension<engine::Physics>().RaycastAll(ray, view->FarClipPlane());
-    auto& receivers = GetEngine().Extension<ClickReceivers>();
-    for (const engine::RaycastHit& hit : hits) {
-        engine::Node* node = hit.node.Get();
-        if (node == nullptr) {
-            continue;
-        }
-        if (IClickReceiver* receiver = receivers.Find(*node); receiver != nullptr && receiver->clickable()) {
-            receiver->OnClick();
-            return;
-        }
+    if (const ClickTarget target = ClickTargetAt(GetEngine(), *view, event.position); target.receiver) {
+        target.receiver->OnClick();
     }
 }
 

@@ -55,4 +55,14 @@ engine::ClipRef Bob() {
     return clip;
 }
 
+engine::ClipRef Grow() {
+    static const engine::ClipRef clip = Clip("Grow", false, {{0, Up(-0.6f)}, {1.5f, Up(0.3f)}, {3, Up(0)}},
+                                             {{0, engine::Vec3(0.55f)},
+                                              {1, {0.7f, 0.8f, 0.7f}},
+                                              {2, {0.9f, 0.95f, 0.9f}},
+                                              {2.6f, engine::Vec3(1.06f)},
+                                              {3, engine::Vec3(1)}});
+    return clip;
+}
+
 }  // namespace content::world

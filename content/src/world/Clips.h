@@ -7,6 +7,8 @@
 //   Bounce   drops in from above and bounces twice (a decoration appearing)
 //   Pulse    swells and shrinks, looping (the selection ring)
 //   Bob      floats up and down, looping (the lock)
+//   Grow     swells from a small frame to full size over three seconds,
+//            rocking as it goes (a ship's form being remade)
 
 #include "scene3d/Animation.h"
 
@@ -18,5 +20,6 @@ engine::ClipRef ScaleIn();
 engine::ClipRef Bounce();
 engine::ClipRef Pulse();
 engine::ClipRef Bob();
+engine::ClipRef Grow();
 
 }  // namespace content::world

@@ -44,6 +44,10 @@ Looks Looks::Make() {
     looks.sky = engine::Material::Make("Sky");
     looks.plot = engine::Material::Make("Plot");
     looks.plot->SetColor("_Color", {0.42f, 0.27f, 0.16f, 1});
+    looks.cover = engine::Material::Make("Cover");
+    looks.cover->SetColor("_MainColor", engine::Color::White());
+    looks.cloud = engine::Material::Make("Cloud");
+    looks.cloud->SetColor("_MainColor", {1, 1, 1, 0});
     return looks;
 }
 

@@ -18,6 +18,10 @@ struct Looks {
     std::shared_ptr<engine::Material> sky;
     // The planks that mark where a room will stand.
     std::shared_ptr<engine::Material> plot;
+    // The ship's covers: the tarps of the overview and the morph's clouds,
+    // each faded through its "_MainColor".
+    std::shared_ptr<engine::Material> cover;
+    std::shared_ptr<engine::Material> cloud;
 
     static Looks Make();
 };

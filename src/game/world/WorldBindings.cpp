@@ -1,5 +1,10 @@
 #include "game/world/WorldBindings.h"
 
+#include "game/world/CameraSwitchManager.h"
+#include "game/world/CameraSwitchMediator.h"
+#include "game/world/ShipMorphMediator.h"
+#include "game/world/ShipMorphView.h"
+#include "game/world/ShipSequences.h"
 #include "game/world/ShipUpgradeMediator.h"
 #include "game/world/ShipUpgradeView.h"
 #include "game/world/UpgradableMediator.h"
@@ -14,12 +19,15 @@ void WorldBindings::BindInjections(engine::inject::InjectionBinder& injection) {
     injection.Bind<MorphAnimationEndSignal>().AsSingle();
     injection.Bind<CloseUpgradeUISignal>().AsSingle();
     injection.Bind<EnableMoneyProgressBarSignal>().AsSingle();
+    injection.Bind<ShipSequences>().AsSingle();
 }
 
 void WorldBindings::BindCommandsAndMediators(engine::inject::CommandBinder&,
                                              engine::inject::MediationBinder& mediation) {
     mediation.Bind<UpgradableView>().To<UpgradableMediator>();
     mediation.Bind<ShipUpgradeView>().To<ShipUpgradeMediator>();
+    mediation.Bind<ShipMorphView>().To<ShipMorphMediator>();
+    mediation.Bind<CameraSwitchManager>().To<CameraSwitchMediator>();
 }
 
 }  // namespace Game

@@ -3,10 +3,12 @@
 #include <array>
 #include <vector>
 
-#include "camera/ClickReceivers.h"
+#include "camera/ClickTarget.h"
 #include "core/Engine.h"
 #include "core/Node.h"
 #include "core/Scene.h"
+#include "game/world/CameraSwitchManager.h"
+#include "game/world/ShipMorphView.h"
 #include "game/world/ShipUpgradeView.h"
 #include "game/world/UpgradableView.h"
 #include "scene3d/Camera.h"
@@ -75,26 +77,23 @@ std::array<engine::Vec3, 7> Candidates(const engine::BoxCollider& box) {
 // first hit whose receiver is clickable.
 bool TapReaches(engine::Engine& engine, const engine::Camera& camera, engine::Vec2 point,
                 const engine::Node& node) {
-    const engine::Ray ray = camera.ScreenPointToRay(point);
-    auto& receivers = engine.Extension<Core::Camera::ClickReceivers>();
-    for (const engine::RaycastHit& hit :
-         engine.Extension<engine::Physics>().RaycastAll(ray, camera.FarClipPlane())) {
-        engine::Node* hitNode = hit.node.Get();
-        if (hitNode == nullptr) {
-            continue;
-        }
-        if (Core::Camera::IClickReceiver* receiver = receivers.Find(*hitNode);
-            receiver != nullptr && receiver->clickable()) {
-            return hitNode == &node;
-        }
-    }
-    return false;
+    return Core::Camera::ClickTargetAt(engine, camera, point).node == &node;
 }
 
 }  // namespace
 
 nlohmann::json DescribeWorldState(engine::Engine& engine) {
-    return {{"form", Form(engine)}, {"selected", Selected(engine)}};
+    nlohmann::json world = {{"form", Form(engine)}, {"selected", Selected(engine)}};
+    const std::vector<CameraSwitchManager*> switches = InActiveScene<CameraSwitchManager>(engine);
+    if (!switches.empty()) {
+        world["view"] = switches.front()->InUpgradeView() ? "upgrade" : "overview";
+        world["switching"] = switches.front()->Switching();
+    }
+    const std::vector<ShipMorphView*> morphs = InActiveScene<ShipMorphView>(engine);
+    if (!morphs.empty()) {
+        world["morphing"] = morphs.front()->Running();
+    }
+    return world;
 }
 
 TapPoint UpgradableTapPoint(engine::Engine& engine, ModuleType module, UpgradableType type) {

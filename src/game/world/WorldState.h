@@ -1,9 +1,13 @@
 #pragma once
 // The world's part of the driver:
-//   state: "world": {"form": 1..3 or null, "selected": {"module":M,"type":T} or null}
+//   state: "world": {"form": 1..3 or null, "selected": {"module":M,"type":T} or null,
+//                    "view": "upgrade" | "overview", "switching": bool, "morphing": bool}
 //     form: the ship's form on show (null while none is, as during a morph);
 //     selected: the upgradable object shown as selected, the most recently
-//     selected one when a tap left another's marker on.
+//     selected one when a tap left another's marker on;
+//     view: the view last switched to, switching while the switch camera
+//     flies; morphing from a morph's start until its covers are gone (the
+//     three only in a scene with a camera switch and a morph).
 //   tap: the screen point of an upgradable's object, where the tap reaches it.
 
 #include <optional>

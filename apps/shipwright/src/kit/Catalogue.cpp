@@ -1,5 +1,6 @@
 #include "kit/Catalogue.h"
 
+#include "models/Isles.h"
 #include "models/Models.h"
 
 namespace shipwright {
@@ -43,6 +44,9 @@ const std::vector<ModelRecipe>& Catalogue() {
             {"Markers/SelectionRing", BuildSelectionRing},
             {"Markers/Lock", BuildLock},
             {"Effects/Cloud", BuildCloud},
+            {"Islands/LighthouseIsland", BuildLighthouseIsland},
+            {"Islands/Sandbar", BuildSandbar},
+            {"Covers/Tarp", BuildTarp},
         };
         list.insert(list.end(), rest.begin(), rest.end());
         return list;
