@@ -140,6 +140,29 @@ TEST(UpgradePanelTest, ModuleProgress_InPercent_AndCompletingAModuleMorphsTheShi
     }
 }
 
+// A tap on a room and, before its zoom begins, the purchase that completes
+// the module: the panel then shows the tapped room of the complete module
+// with the ship already at the next level. That showing must not raise the
+// level again (nor start a morph the morph view would ignore).
+TEST(UpgradePanelTest, AModulesCompletionRaisesTheShipLevelOnce_ALaterShowingOfItRaisesNothing) {
+    const std::vector<int> lastStepLeft =
+        Levels({{ModuleType::FirstShip, UpgradableType::Armory}}, 9, WholeModule(ModuleType::FirstShip, 10));
+    GameScreen screen;
+    screen.WriteSave(1e6f, 0, lastStepLeft);
+    screen.Boot();
+    int morphs = 0;
+    engine::Connection morph =
+        screen.Get<Game::MorphAnimationStartSignal>()->AddListener([&morphs](bool) { ++morphs; });
+    screen.FocusAndShow(KeyOf(screen, ModuleType::FirstShip, UpgradableType::Armory));
+    screen.TapOn(screen.Panel().upgradeButton->GetNode());
+    ASSERT_EQ(screen.Data().ShipLevel, 1);
+    for (UpgradableType late : {UpgradableType::Kitchen, UpgradableType::Armory}) {
+        screen.FocusAndShow(KeyOf(screen, ModuleType::FirstShip, late));
+        EXPECT_EQ(screen.Data().ShipLevel, 1) << "showing room " << static_cast<int>(late);
+    }
+    EXPECT_EQ(morphs, 1);
+}
+
 TEST(UpgradePanelTest, DuringAMorph_TheButtonNeitherBuysNorRefreshes) {
     GameScreen screen;
     screen.WriteSave(10000);

@@ -88,8 +88,13 @@ void UpgradeUIMediator::UpdateUI() {
     }
     SetText(View->percentText, Core::StringFormatter::ToIdleFormat(progress * 100, false, 2, 1) + "%");
 
-    // Not-a-number compares false: a module without steps never morphs.
-    if (progress >= 1 && GDModel->ShipLevel <= 1) {
+    // Only the purchase that completes the module morphs the ship: a later
+    // showing of a complete module (a focus whose zoom began after the
+    // purchase) raises nothing. Not-a-number compares false: a module
+    // without steps never morphs.
+    const bool completing = _purchaseOfIncompleteModule;
+    _purchaseOfIncompleteModule = false;
+    if (completing && progress >= 1 && GDModel->ShipLevel <= 1) {
         MorphAnimationStartSignal->Dispatch(false);
         CloseWindowSignal->Dispatch(WindowsPackage::WindowLayers::Popup);
         GDModel->ShipLevel += 1;
@@ -100,6 +105,7 @@ void UpgradeUIMediator::OnUpgradeClick() {
     if (!canUpgrade) {
         return;
     }
+    _purchaseOfIncompleteModule = !(BalanceModel->GetModuleProgress(currentUpgradableClass->module) >= 1);
     BalanceModel->UpgradableModels.At(currentUpgradableClass).TryBuyUpgrade();
     UpdateUI();
 }

@@ -2,8 +2,8 @@
 // UpgradeUIMediator: fills the upgrade panel for the upgradable that was
 // focused, makes one item button per upgradable of its module (kept until
 // the panel closes), buys or upgrades on the button, and starts the ship's
-// morph when a module is complete (closing the panel and raising the ship
-// level, at most up to the highest form).
+// morph when a purchase completes a module (closing the panel and raising
+// the ship level, at most up to the highest form): once per module.
 
 #include <memory>
 #include <vector>
@@ -56,6 +56,9 @@ class UpgradeUIMediator : public engine::inject::Mediator {
     UpgradableKey currentUpgradableClass;
     std::vector<engine::Handle<UpgradableUIItemView>> selectButtons;
     bool canUpgrade = true;
+    // Set by a press of the button while the module was not complete, for
+    // the refresh that follows.
+    bool _purchaseOfIncompleteModule = false;
     engine::Connections _connections;
 };
 
