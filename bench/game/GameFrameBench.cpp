@@ -1,10 +1,14 @@
 // One idle frame of the game's main scene: the ship's 21 rooms, the camera
-// rig and the interface, booted through the first scenes as the game does.
-// BM_GameFrame runs headless; BM_GameFrame_Window draws it in a 540 x 960
-// window and needs a display:
+// rig and the interface, the ship swaying, islands drifting past and a boat
+// on its round, booted through the first scenes as the game does.
+// BM_GameFrame runs headless in the upgrade view, BM_GameFrame_Overview in
+// the overview (its camera following the ship); BM_GameFrame_Window draws it
+// in a 540 x 960 window and needs a display:
 //   xvfb-run -a -s "-screen 0 1280x1024x24" build/bench/bench/game/bench_game
-// Counters: median_us (headless) or median_ms (window) of one frame, and
-// frame_allocs, the median heap allocations of one frame once warm.
+// Counters: median_us (headless) or median_ms (window) of one frame,
+// frame_allocs, the median heap allocations of one frame once warm, and
+// mean_allocs, their mean (a frame that builds a new island allocates; the
+// pool keeps that to the first crossings), islands_built over the run.
 
 #include <benchmark/benchmark.h>
 
@@ -19,6 +23,8 @@
 #include "core/Engine.h"
 #include "core/Node.h"
 #include "core/Scene.h"
+#include "game/world/CameraSwitchManager.h"
+#include "game/world/IslandMovingManager.h"
 #include "game/world/UpgradableView.h"
 #include "sdk_standins/BindSdkStandIns.h"
 #include "support/AllocationCounter.h"
@@ -43,7 +49,7 @@ struct RunningGame {
     std::unique_ptr<engine::Engine> engine;
     std::unique_ptr<engine::sdl::Window> window;
 
-    explicit RunningGame(bool windowed) {
+    explicit RunningGame(bool windowed, bool overview = false) {
         std::filesystem::current_path(GALLEON_ASSETS_DIR);
         engine::EngineOptions options;
         options.persistentFolder = folder.Path();
@@ -66,9 +72,25 @@ struct RunningGame {
         for (int frame = 0; frame < 600 && !content::StartFinished(*engine); ++frame) {
             Frame();
         }
+        if (overview) {
+            if (auto* views = Find<::Game::CameraSwitchManager>()) {
+                views->SwitchCamera();
+            }
+        }
         for (int frame = 0; frame < WarmFrames; ++frame) {
             Frame();
         }
+    }
+    template <class T>
+    T* Find() const {
+        if (const engine::Scene* scene = engine->Scenes().ActiveScene()) {
+            for (const auto& root : scene->Roots()) {
+                if (T* found = root->GetComponentInChildren<T>(true)) {
+                    return found;
+                }
+            }
+        }
+        return nullptr;
     }
     ~RunningGame() {
         window.reset();
@@ -116,8 +138,16 @@ void RunFrames(benchmark::State& state, RunningGame& game, double unit, const ch
         allocations.push_back(static_cast<double>(bench_support::AllocationCount() - before));
         frames.push_back(std::chrono::duration<double>(end - start).count() * unit);
     }
+    double total = 0;
+    for (double count : allocations) {
+        total += count;
+    }
+    state.counters["mean_allocs"] = allocations.empty() ? 0 : total / static_cast<double>(allocations.size());
     state.counters[timeCounter] = Median(frames);
     state.counters["frame_allocs"] = Median(allocations);
+    if (const auto* islands = game.Find<::Game::IslandMovingManager>()) {
+        state.counters["islands_built"] = static_cast<double>(islands->Built());
+    }
 }
 
 void BM_GameFrame(benchmark::State& state) {
@@ -126,18 +156,33 @@ void BM_GameFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_GameFrame)->Iterations(3000)->Unit(benchmark::kMicrosecond);
 
-void BM_GameFrame_Window(benchmark::State& state) {
+void BM_GameFrame_Overview(benchmark::State& state) {
+    RunningGame game(false, true);
+    RunFrames(state, game, 1e6, "median_us");
+}
+BENCHMARK(BM_GameFrame_Overview)->Iterations(3000)->Unit(benchmark::kMicrosecond);
+
+void RunWindowed(benchmark::State& state, bool overview) {
     if (!engine::sdl::DisplayAvailable()) {
         state.SkipWithError("no display: run under xvfb-run");
         return;
     }
-    RunningGame game(true);
+    RunningGame game(true, overview);
     if (!game.window) {
         state.SkipWithError("the window did not open");
         return;
     }
     RunFrames(state, game, 1e3, "median_ms");
 }
+
+void BM_GameFrame_Window(benchmark::State& state) {
+    RunWindowed(state, false);
+}
 BENCHMARK(BM_GameFrame_Window)->Iterations(300)->Unit(benchmark::kMillisecond);
+
+void BM_GameFrame_WindowOverview(benchmark::State& state) {
+    RunWindowed(state, true);
+}
+BENCHMARK(BM_GameFrame_WindowOverview)->Iterations(300)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -22,20 +22,20 @@ struct IslandKind {
 };
 // Never so near the course that one would sail through the ship.
 constexpr std::array<IslandKind, 6> Kinds = {{
-    {"Models/Islands/PalmIsland", 46, 20, 1.5f},
-    {"Models/Islands/RockIsland", -52, -35, 1.4f},
-    {"Models/Islands/LighthouseIsland", 64, 140, 1.3f},
-    {"Models/Islands/Sandbar", -40, 75, 1.4f},
-    {"Models/Islands/PalmIsland", -78, 200, 1.2f},
-    {"Models/Islands/LighthouseIsland", -66, 10, 1.2f},
+    {"Models/Islands/PalmIsland", 30, 20, 0.8f},
+    {"Models/Islands/RockIsland", -28, -35, 0.9f},
+    {"Models/Islands/LighthouseIsland", 34, 140, 0.9f},
+    {"Models/Islands/Sandbar", -24, 75, 1.0f},
+    {"Models/Islands/PalmIsland", -36, 200, 0.7f},
+    {"Models/Islands/LighthouseIsland", -32, 10, 0.8f},
 }};
 constexpr float Ahead = 230;
 constexpr float Astern = 130;
 constexpr float IslandSpeed = 6;
 
-// The boat's round: a loose ring off the ship's port beam.
+// The boat's round: a loose ring ahead of the ship, off its port bow.
 constexpr int Waypoints = 5;
-constexpr float RouteRadius = 34;
+constexpr float RouteRadius = 16;
 }  // namespace
 
 void BuildSeaTraffic(Place world, const Looks& looks, const engine::Vec3& ship, const engine::Vec3& course) {
@@ -63,7 +63,7 @@ void BuildSeaTraffic(Place world, const Looks& looks, const engine::Vec3& ship, 
                                            });
     }
 
-    const engine::Vec3 centre = ship - starboard * 70.0f + course * 20.0f;
+    const engine::Vec3 centre = ship - starboard * 22.0f + course * 70.0f;
     Place boat = world.Add("Boat").At(centre + engine::Vec3(RouteRadius, 0, 0)).Scaled(0.45f);
     boat.Add("Hull").Turned({0, -90, 0}).Shows(models.Mesh("Models/Ships/Sloop"), looks.model);
     auto& follower = boat.With<Game::ShipFollower>();

@@ -15,9 +15,9 @@ namespace content::world {
 namespace {
 // In the world's space.
 // Astern of the ship and above it, looking ahead along its course.
-constexpr engine::Vec3 OverviewAt{-30, 36, -62};
-constexpr engine::Vec3 OverviewLooksAt{20, 0, 22};
-constexpr float OverviewFieldOfView = 46;
+constexpr engine::Vec3 OverviewAt{-22, 46, -46};
+constexpr engine::Vec3 OverviewLooksAt{16, 0, 14};
+constexpr float OverviewFieldOfView = 58;
 // In the rig's space (its root stands at the world's origin).
 constexpr engine::Vec3 CloseUpAt{-9, 11, -30};
 constexpr engine::Vec3 CloseUpLooksAt{2, 2.5f, -7};

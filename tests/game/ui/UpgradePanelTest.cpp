@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <vector>
 
 #include "GameScreen.h"
@@ -251,7 +252,8 @@ struct SpeedCase {
 TEST(UpgradePanelTest, SpeedBar_SpeedIsLinearInProgress_HeldInRange_RoundedHalfToEven) {
     for (const SpeedCase& c : {SpeedCase{0, 6, 24, 6}, SpeedCase{1, 6, 24, 24}, SpeedCase{0.25f, 0, 10, 2},
                                SpeedCase{0.35f, 0, 10, 4}, SpeedCase{0.5f, 0, 5, 2}, SpeedCase{2, 6, 24, 24},
-                               SpeedCase{-1, 6, 24, 6}}) {
+                               SpeedCase{-1, 6, 24, 6}, SpeedCase{std::nanf(""), 6, 24, 6},
+                               SpeedCase{1, 24, 6, 6}, SpeedCase{0.5f, 24, 6, 15}, SpeedCase{2, 24, 6, 6}}) {
         EXPECT_EQ(Game::UI::ProgressUpgradeBarMediator::Speed(c.progress, c.speedMin, c.speedMax), c.speed)
             << c.progress << " of " << c.speedMin << ".." << c.speedMax;
     }

@@ -12,8 +12,14 @@ void ProgressUpgradeBarMediator::OnRegister() {
 }
 
 int ProgressUpgradeBarMediator::Speed(float progress, int speedMin, int speedMax) {
+    // No progress to show (not a number) is none; the range is taken in
+    // order, whichever way it was authored.
+    if (std::isnan(progress)) {
+        progress = 0;
+    }
     float speed = progress * static_cast<float>(speedMax - speedMin) + static_cast<float>(speedMin);
-    speed = std::clamp(speed, static_cast<float>(speedMin), static_cast<float>(speedMax));
+    speed = std::clamp(speed, static_cast<float>(std::min(speedMin, speedMax)),
+                       static_cast<float>(std::max(speedMin, speedMax)));
     // nearbyint rounds in the default mode: to the nearest, halves to even.
     return static_cast<int>(std::nearbyint(speed));
 }

@@ -23,7 +23,9 @@ class ProgressUpgradeBarMediator : public engine::inject::Mediator {
     void OnRegister() override;
 
     // The speed for a progress: linear from speedMin to speedMax, held in
-    // that range, rounded to the nearest whole knot (halves to even).
+    // that range, rounded to the nearest whole knot (halves to even). A
+    // progress that is not a number counts as 0; bounds the wrong way round
+    // are taken in order.
     static int Speed(float progress, int speedMin, int speedMax);
 
   private:
