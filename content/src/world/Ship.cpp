@@ -90,18 +90,19 @@ void AddClouds(Place clouds, const Looks& looks, Game::ShipMorphView& morph) {
     constexpr int Puffs = 9;
     for (int i = 0; i < Puffs; ++i) {
         const float angle = glm::radians(360.0f * static_cast<float>(i) / Puffs);
-        const float size = 5.5f + 1.5f * static_cast<float>(i % 3);
-        Place puff = clouds.Add("Cloud" + std::to_string(i + 1))
-                         .At({std::cos(angle) * 13, 1 + static_cast<float>(i % 2) * 3, std::sin(angle) * 7})
-                         .Turned({0, static_cast<float>(i) * 47, 0})
-                         .Scaled(size)
-                         .Shows(models.Mesh("Models/Effects/Cloud"), looks.cloud)
-                         .Hidden();
+        const float size = 1.6f + 0.5f * static_cast<float>(i % 3);
+        Place puff =
+            clouds.Add("Cloud" + std::to_string(i + 1))
+                .At({std::cos(angle) * 11, 0.5f + static_cast<float>(i % 2) * 2.5f, std::sin(angle) * 5})
+                .Turned({0, static_cast<float>(i) * 47, 0})
+                .Scaled(size)
+                .Shows(models.Mesh("Models/Effects/Cloud"), looks.cloud)
+                .Hidden();
         morph.capObjects.emplace_back(puff.Node());
     }
     Place middle = clouds.Add("CloudTop")
-                       .At({0, 8, 0})
-                       .Scaled(9)
+                       .At({0, 5, 0})
+                       .Scaled(2.8f)
                        .Shows(models.Mesh("Models/Effects/Cloud"), looks.cloud)
                        .Hidden();
     morph.capObjects.emplace_back(middle.Node());

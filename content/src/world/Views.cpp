@@ -19,7 +19,7 @@ constexpr engine::Vec3 OverviewAt{-22, 46, -46};
 constexpr engine::Vec3 OverviewLooksAt{16, 0, 14};
 constexpr float OverviewFieldOfView = 58;
 // In the rig's space (its root stands at the world's origin).
-constexpr engine::Vec3 CloseUpAt{-9, 11, -30};
+constexpr engine::Vec3 CloseUpAt{-12, 15, -42};
 constexpr engine::Vec3 CloseUpLooksAt{2, 2.5f, -7};
 constexpr float CloseUpFieldOfView = 42;
 
