@@ -3,6 +3,8 @@
 #include "core/Engine.h"
 #include "core/Node.h"
 #include "game/world/UpgradableEnvManager.h"
+#include "world/Chests.h"
+#include "world/Crew.h"
 #include "world/Looks.h"
 #include "world/Models.h"
 #include "world/Place.h"
@@ -44,7 +46,10 @@ void BuildMainWorld(engine::Node& gameRoot) {
             .Shows(models.Mesh(island.model), looks.model);
     }
     // A little towards the camera: the masts rise above the ship's middle.
-    BuildShip(world.Add("Ship").At({1.5f, 0, -8}).Turned({0, ShipYaw, 0}), looks);
+    Place ship = world.Add("Ship").At({1.5f, 0, -8}).Turned({0, ShipYaw, 0});
+    BuildShip(ship, looks);
+    AddTreasure(ship, looks);
+    AddCrewMarkers(world, ship.Node());
 }
 
 }  // namespace content::world
