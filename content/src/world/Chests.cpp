@@ -16,6 +16,7 @@
 #include "scene3d/ParticleSystem.h"
 #include "scene3d/Renderer.h"
 #include "scene3d/Transform.h"
+#include "ui/Outline.h"
 #include "world/Boards.h"
 #include "world/Clips.h"
 #include "world/Models.h"
@@ -25,7 +26,9 @@ namespace content::world {
 namespace {
 
 // In the ship's space: x from stern to bow, -z the side the camera sees.
-constexpr std::array<engine::Vec3, 3> ChestSpots = {{{7.5f, 0, -6.5f}, {-8, 0, -5}, {1, 0, -9.5f}}};
+// Seen by the idle camera: below the stern, below the raft and beside the sail.
+constexpr std::array<engine::Vec3, 3> ChestSpots = {
+    {{-11.1f, 0, -1.05f}, {-12.4f, 0, -6.6f}, {3.2f, 0, 13.8f}}};
 constexpr engine::Vec3 RaftSpot{-3.5f, 0, -6.8f};
 // The floating amount's first child, which carries its text.
 constexpr const char* FloatingText = "Text";
@@ -34,7 +37,7 @@ struct PileLook {
     float scale;
     int coins;  // of its burst
 };
-constexpr std::array<PileLook, 3> PileLooks = {{{0.8f, 12}, {1.0f, 18}, {1.25f, 26}}};
+constexpr std::array<PileLook, 3> PileLooks = {{{1.3f, 12}, {1.6f, 18}, {1.9f, 26}}};
 
 engine::ParticleSettings CoinBurst(int coins) {
     engine::ParticleSettings burst;
@@ -58,13 +61,14 @@ void AddCoins(Place place, int coins) {
     place.Turned({-90, 0, 0}).With<engine::ParticleSystem>(CoinBurst(coins));
 }
 
-// A gold amount standing over money.
-engine::Text& AddAmount(Place place, int size) {
-    engine::Node& board = AddBoard(place, {260, 80});
-    return ui::Element(board, "Label")
-        .Stretch()
-        .Label("", size, engine::Alignment::MiddleCenter, ui::palette::Gold())
-        .Text();
+// A gold amount, outlined in ink, on a board.
+engine::Text& AddLabel(engine::Node& board, int size) {
+    ui::Element label(board, "Label");
+    label.Stretch().Label("", size, engine::Alignment::MiddleCenter, ui::palette::Gold());
+    auto& outline = label.Node().AddComponent<engine::Outline>();
+    outline.SetColor(ui::palette::Ink());
+    outline.SetDistance({3, -3});
+    return label.Text();
 }
 
 // "+amount", rising as it fades out of the chest.
@@ -83,10 +87,7 @@ std::shared_ptr<const engine::Template> FloatingAmount() {
         engine::Transform::Ensure(root);
         Place text(root);
         text.Plays({rise});
-        engine::Node& board = AddBoard(text.Add(FloatingText), {300, 90});
-        ui::Element(board, "Label")
-            .Stretch()
-            .Label("", 64, engine::Alignment::MiddleCenter, ui::palette::Gold());
+        AddLabel(AddBoard(text.Add(FloatingText), {320, 100}), 80);
     });
 }
 
@@ -104,7 +105,10 @@ void AddChests(Place ship) {
     const auto coins = ChestCoins();
     Place chests = ship.Add("Chests");
     for (size_t i = 0; i < ChestSpots.size(); ++i) {
-        Place chest = chests.Add("Chest").At(ChestSpots[i]).Turned({0, static_cast<float>(i) * 50 - 30, 0});
+        Place chest = chests.Add("Chest")
+                          .At(ChestSpots[i])
+                          .Turned({0, static_cast<float>(i) * 50 - 30, 0})
+                          .Scaled(1.5f);
         chest.Box({1.8f, 1.6f, 1.6f}, {0, 0.6f, 0});
         auto& view = chest.With<Game::PickableChest>();
         chest.Add("Top").At({0, 1.5f, 0});
@@ -122,10 +126,13 @@ void AddChests(Place ship) {
 
 void AddPiles(Place ship, const Looks& looks) {
     Models& models = ship.Node().GetEngine().Extension<Models>();
-    ship.Add("Raft")
-        .At(RaftSpot + engine::Vec3(0, 0.08f, 0))
-        .Scaled({2.6f, 0.25f, 2.2f})
-        .Shows(engine::Mesh::Primitive(engine::MeshKind::Cube), looks.plot);
+    Place raft = ship.Add("Raft").At(RaftSpot).Turned({0, 12, 0});
+    for (int plank = 0; plank < 5; ++plank) {
+        raft.Add("Plank")
+            .At({0, 0.1f, (static_cast<float>(plank) - 2) * 0.5f})
+            .Scaled({2.6f - static_cast<float>(plank % 2) * 0.3f, 0.2f, 0.42f})
+            .Shows(engine::Mesh::Primitive(engine::MeshKind::Cube), looks.raft);
+    }
 
     Place piles = ship.Add("Piles");
     auto& manager = piles.With<Game::ChestMoneyManager>();
@@ -139,11 +146,11 @@ void AddPiles(Place ship, const Looks& looks) {
         pile.Box({2.2f, 1.6f, 2.2f}, {0, 0.6f, 0});
         auto& view = pile.With<Game::ChestMoneyObjectView>();
         view.order = static_cast<int>(i);
-        Place barPoint = pile.Add("BarPoint").At({0, 2.0f, 0});
+        Place barPoint = pile.Add("BarPoint").At({0, 1.6f, 0});
         pile.Add(AnimatedChild)
             .Scaled(PileLooks[i].scale)
             .Shows(models.Mesh("Models/Treasure/MoneyPile"), looks.model);
-        view.moneyText = &AddAmount(pile.Add("Amount").At({0, 1.35f, 0}), 54);
+        view.moneyText = &AddLabel(AddBoard(pile.Add("Amount").At({0, 1.6f, 0}), {300, 90}), 72);
         Place coins = piles.Add("Coins." + number).At(RaftSpot + engine::Vec3(0, 0.6f, 0));
         AddCoins(coins, PileLooks[i].coins);
         view.moneyPS = coins.Node().GetComponent<engine::ParticleSystem>();
@@ -153,11 +160,12 @@ void AddPiles(Place ship, const Looks& looks) {
         Place group = bars.Add("Level." + std::to_string(i));
         groups.progressBars.emplace_back(&group.Node());
         Place bar = group.Add("Bar");
-        engine::Node& board = AddBoard(bar, {150, 26});
+        engine::Node& board = AddBoard(bar, {220, 36});
         auto& refill = bar.With<Game::ChestMoneyProgressBar>();
         refill.targetTransform = &barPoint.Node();
         refill.fillImage = &AddBar(board, "BarFillGold");
         refill.time = 10;
+        view.progressBar = &refill;
         bar.Hidden();
     }
 }

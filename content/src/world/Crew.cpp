@@ -73,7 +73,7 @@ std::shared_ptr<const engine::Template> TaskBar() {
         Place marker(root);
         marker.At({0, 0, 0});
         auto& object = marker.With<Game::ProgressBarHUDObject>();
-        engine::Node& board = AddBoard(marker.Add("Bar"), {110, 22});
+        engine::Node& board = AddBoard(marker.Add("Bar"), {170, 34});
         object.filledImage = AddBar(board, "BarFillGreen");
     });
 }

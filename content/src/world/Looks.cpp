@@ -44,6 +44,8 @@ Looks Looks::Make() {
     looks.sky = engine::Material::Make("Sky");
     looks.plot = engine::Material::Make("Plot");
     looks.plot->SetColor("_Color", {0.42f, 0.27f, 0.16f, 1});
+    looks.raft = engine::Material::Make("Raft");
+    looks.raft->SetColor("_Color", {0.66f, 0.46f, 0.27f, 1});
     return looks;
 }
 

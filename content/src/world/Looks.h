@@ -18,6 +18,8 @@ struct Looks {
     std::shared_ptr<engine::Material> sky;
     // The planks that mark where a room will stand.
     std::shared_ptr<engine::Material> plot;
+    // The money raft's planks.
+    std::shared_ptr<engine::Material> raft;
 
     static Looks Make();
 };
