@@ -1,5 +1,7 @@
 // One idle frame of the game's main scene: the ship's 21 rooms, the camera
-// rig and the interface, booted through the first scenes as the game does.
+// rig and the interface, the crew with their task bars, the glowing chests
+// and the money pile (offered within the measured frames), booted through
+// the first scenes as the game does.
 // BM_GameFrame runs headless; BM_GameFrame_Window draws it in a 540 x 960
 // window and needs a display:
 //   xvfb-run -a -s "-screen 0 1280x1024x24" build/bench/bench/game/bench_game
