@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
+#include <fstream>
 #include <set>
 #include <string>
 #include <utility>
@@ -94,6 +96,43 @@ TEST_F(TreasureTest, AChestPaysItsTextOnceAndGoesAtHalfASecond_APilePaysItsTextA
     EXPECT_EQ(State()["world"]["piles"], 1) << "the full bar did not bring the pile back";
     EXPECT_EQ(galleon.Send({{"cmd", "quit"}})["ok"], true);
     EXPECT_EQ(galleon.Wait(), 0);
+}
+
+// The third form's pile offers a thousand and more, read in thousands ("1.23K"):
+// the pile pays that text to the unit.
+TEST(TreasureThirdFormTest, OnlyTheThirdBarGroupShows_AndItsPilePaysItsThousandsText) {
+    testing_support::TempFolder data;
+    std::filesystem::create_directories(data / "Saves");
+    std::ofstream(data / "Saves" / "SaveData.data") << R"({"savedMoney":5000.0,"shipLevel":2})";
+    GalleonProcess galleon({"--headless", "--driver", "--data-dir", data.Path().string()});
+    galleon.Send({{"cmd", "advance"}, {"seconds", 2}});
+    ASSERT_EQ(galleon.Send({{"cmd", "state"}})["world"]["form"], 3);
+    for (int level = 0; level < 3; ++level) {
+        const std::string group = "GameRoot/World/Ship/Bars/Level." + std::to_string(level);
+        EXPECT_EQ(galleon.Send({{"cmd", "inspect"}, {"path", group}})["active"], level == 2) << group;
+    }
+    nlohmann::json pile;
+    for (double waited = 0; waited < 29.5 && pile.is_null(); waited += 0.5) {
+        galleon.Send({{"cmd", "advance"}, {"seconds", 0.5}});
+        const nlohmann::json found = galleon.Send({{"cmd", "find"}, {"component", "ChestMoneyObjectView"}});
+        for (const auto& node : found["nodes"]) {
+            if (node["active"] == true) {
+                pile = node;
+            }
+        }
+    }
+    ASSERT_FALSE(pile.is_null()) << "no pile within 29 s";
+    EXPECT_EQ(pile["path"], "GameRoot/World/Ship/Piles/Pile.3");
+    const std::string text =
+        galleon.Send({{"cmd", "inspect"},
+                      {"path", pile["path"].get<std::string>() + "/Amount/Model/Board/Label"}})["text"];
+    ASSERT_EQ(text.back(), 'K') << text;
+    const double offered = std::stod(text) * 1000;
+    EXPECT_GE(offered, 1000);
+    EXPECT_LE(offered, 1500);
+    const double before = galleon.Send({{"cmd", "state"}})["money"];
+    ASSERT_EQ(galleon.Send({{"cmd", "tap"}, {"x", pile["screen"][0]}, {"y", pile["screen"][1]}})["ok"], true);
+    EXPECT_NEAR(galleon.Send({{"cmd", "state"}})["money"].get<double>() - before, offered, 1e-3) << text;
 }
 
 TEST_F(TreasureTest, TheCrewsMarkersStandOverOneSailorEach_AndComeAndGo) {
