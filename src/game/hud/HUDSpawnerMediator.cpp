@@ -24,6 +24,9 @@ void HUDSpawnerMediator::OnFrame() {
 }
 
 void HUDSpawnerMediator::Spawn() {
+    if (!View->progressBarHUD) {
+        return;
+    }
     _available.clear();
     for (const auto& handle : View->characters) {
         engine::Node* character = handle.Get();
@@ -33,7 +36,7 @@ void HUDSpawnerMediator::Spawn() {
             _available.push_back(character);
         }
     }
-    if (_available.empty() || !View->progressBarHUD) {
+    if (_available.empty()) {
         return;
     }
     engine::Engine& engine = View->GetEngine();
@@ -42,6 +45,7 @@ void HUDSpawnerMediator::Spawn() {
     parameters.offset = {0, Above, 0};
     engine::Node* character = _available[static_cast<size_t>(
         Core::Utilities::RandomInt(engine.GetRandom(), 0, static_cast<int>(_available.size()) - 1))];
+    _available.clear();  // its pointers are this call's only
     parameters.target = character;
     charactersWithHUD.emplace_back(character);
     engine::tween::Call(engine, parameters.time,

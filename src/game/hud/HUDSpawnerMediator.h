@@ -45,7 +45,7 @@ class HUDSpawnerMediator : public engine::inject::Mediator {
     void Spawn();
 
     engine::Connection _frame;
-    std::vector<engine::Node*> _available;  // kept to spare a new list at each spawn
+    std::vector<engine::Node*> _available;  // a spawn's scratch list, kept for its capacity
     std::shared_ptr<char> _alive = std::make_shared<char>(0);
 };
 
