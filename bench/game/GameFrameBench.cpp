@@ -1,6 +1,8 @@
 // One idle frame of the game's main scene: the ship's 21 rooms, the camera
 // rig and the interface, the ship swaying, islands drifting past and a boat
-// on its round, booted through the first scenes as the game does.
+// on its round, the crew with their task bars, the glowing chests and the
+// money pile (offered within the measured frames), booted through the first
+// scenes as the game does.
 // BM_GameFrame runs headless in the upgrade view, BM_GameFrame_Overview in
 // the overview (its camera following the ship); BM_GameFrame_Window draws it
 // in a 540 x 960 window and needs a display:

@@ -11,6 +11,8 @@
 #include "core/Scene.h"
 #include "framework/contexts/GameBindings.h"
 #include "framework/contexts/GameContext.h"
+#include "game/chests/ChestBindings.h"
+#include "game/hud/HudBindings.h"
 #include "game/model/GameContextBindings.h"
 #include "game/ui/InterfaceBindings.h"
 #include "game/world/WorldBindings.h"
@@ -48,6 +50,8 @@ void InstallGame(engine::Engine& engine) {
     auto& game = engine.Extension<Core::Contexts::GameContextSetup>();
     game.Install(std::make_shared<Game::GameContextBindings>());
     game.Install(std::make_shared<Game::WorldBindings>());
+    game.Install(std::make_shared<Game::ChestBindings>());
+    game.Install(std::make_shared<Game::HudBindings>());
     game.Install(std::make_shared<Game::UI::InterfaceBindings>());
     engine.Extension<engine::MaterialKinds>().Install(GameMaterialKinds());
     ui::RegisterGameWindows(engine.GetResources());

@@ -24,6 +24,7 @@
 #include "core/AtomicFile.h"
 #include "core/Engine.h"
 #include "core/Log.h"
+#include "game/chests/ChestState.h"
 #include "game/model/BalanceModel.h"
 #include "game/model/GameDataModel.h"
 #include "game/model/GameState.h"
@@ -207,6 +208,7 @@ int main(int argc, char** argv) {
             state["windows"] = WindowsPackage::DescribeWindowsState(engine);
             state.update(Game::UI::DescribeInterfaceState(engine));
             state["world"] = Game::DescribeWorldState(engine);
+            state["world"].update(Game::DescribeChests(engine));
         });
         engine.Scenes().LoadNow(options.scene.value_or(0));
         return driver.Run(std::cin, std::cout);

@@ -48,6 +48,8 @@ Looks Looks::Make() {
     looks.cover->SetColor("_MainColor", engine::Color::White());
     looks.cloud = engine::Material::Make("Cloud");
     looks.cloud->SetColor("_MainColor", {1, 1, 1, 0});
+    looks.raft = engine::Material::Make("Raft");
+    looks.raft->SetColor("_Color", {0.66f, 0.46f, 0.27f, 1});
     return looks;
 }
 

@@ -22,6 +22,8 @@ struct Looks {
     // each faded through its "_MainColor".
     std::shared_ptr<engine::Material> cover;
     std::shared_ptr<engine::Material> cloud;
+    // The money raft's planks.
+    std::shared_ptr<engine::Material> raft;
 
     static Looks Make();
 };

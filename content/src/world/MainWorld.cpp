@@ -4,6 +4,8 @@
 #include "core/Node.h"
 #include "game/world/UpgradableEnvManager.h"
 #include "math/Rotation.h"
+#include "world/Chests.h"
+#include "world/Crew.h"
 #include "world/Islands.h"
 #include "world/Looks.h"
 #include "world/Place.h"
@@ -26,7 +28,10 @@ void BuildMainWorld(engine::Node& gameRoot) {
     // The ship's bow, a model's +X, turned by its heading.
     const engine::Vec3 course = engine::Euler(0, ShipYaw, 0) * engine::Axis::Right;
     BuildSeaTraffic(world, looks, ShipAt, course);
-    BuildShip(world.Add("Ship").At(ShipAt).Turned({0, ShipYaw, 0}), looks);
+    Place ship = world.Add("Ship").At(ShipAt).Turned({0, ShipYaw, 0});
+    BuildShip(ship, looks);
+    AddTreasure(ship, looks);
+    AddCrewMarkers(world, ship.Node());
 }
 
 }  // namespace content::world

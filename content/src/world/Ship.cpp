@@ -13,6 +13,7 @@
 #include "scene3d/Collider.h"
 #include "scene3d/ParticleSystem.h"
 #include "world/Clips.h"
+#include "world/Crew.h"
 #include "world/Models.h"
 #include "world/Upgradable.h"
 
@@ -130,10 +131,10 @@ void BuildShip(Place ship, const Looks& looks) {
         Place hull = forms.Add(form.ship).At(middle).Shows(models.Mesh(model), looks.model);
         for (int i = 1; i <= form.crew; ++i) {
             const std::string marker = "Crew." + std::to_string(i);
-            hull.Add("Sailor" + std::to_string(i))
-                .At(models.Marker(model, marker))
-                .Turned({0, CrewYaw[static_cast<size_t>(i - 1) % CrewYaw.size()], 0})
-                .Shows(models.Mesh("Models/Characters/Sailor"), looks.model);
+            AddSailor(hull.Add(SailorName + std::to_string(i))
+                          .At(models.Marker(model, marker))
+                          .Turned({0, CrewYaw[static_cast<size_t>(i - 1) % CrewYaw.size()], 0}),
+                      i - 1, looks);
         }
         sways.particles.emplace_back(AddSplash(hull, models.Marker(model, "Bow")));
         view.ships.emplace_back(hull.Node());

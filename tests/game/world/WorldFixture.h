@@ -110,6 +110,8 @@ struct WorldFixture : ::testing::Test {
     Core::Camera::IdleCameraRig rig;
     // Plays of each decoration's clip, by the decoration's path.
     std::map<std::string, int> plays;
+    // Parts of the game's bindings beyond the economy's and the world's.
+    std::vector<std::shared_ptr<Core::Contexts::IGameContextBindings>> moreBindings;
 
     void Write(const Definition& d) {
         const auto file = resources.Path() / "ScriptableObjects" / (d.path + ".json");
@@ -130,6 +132,9 @@ struct WorldFixture : ::testing::Test {
         auto& setup = e.Extension<Core::Contexts::GameContextSetup>();
         setup.Install(std::make_shared<Game::GameContextBindings>());
         setup.Install(std::make_shared<Game::WorldBindings>());
+        for (const auto& bindings : moreBindings) {
+            setup.Install(bindings);
+        }
         e.Scenes().SetBuildList({
             {"App",
              [](engine::Scene& scene) {

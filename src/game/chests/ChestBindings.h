@@ -1,0 +1,16 @@
+#pragma once
+// The chests' part of the game context: the mediators of the pickable
+// chests, the money piles, their manager, the bar groups and the
+// camera-facing texts. Their signals are the world's.
+
+#include "framework/contexts/GameBindings.h"
+
+namespace Game {
+
+class ChestBindings : public Core::Contexts::IGameContextBindings {
+  public:
+    void BindCommandsAndMediators(engine::inject::CommandBinder& commands,
+                                  engine::inject::MediationBinder& mediation) override;
+};
+
+}  // namespace Game
