@@ -12,6 +12,7 @@
 #include "framework/contexts/GameBindings.h"
 #include "framework/contexts/GameContext.h"
 #include "game/model/GameContextBindings.h"
+#include "game/tutorial/TutorialBindings.h"
 #include "game/ui/InterfaceBindings.h"
 #include "game/world/WorldBindings.h"
 #include "inject/Context.h"
@@ -49,6 +50,7 @@ void InstallGame(engine::Engine& engine) {
     game.Install(std::make_shared<Game::GameContextBindings>());
     game.Install(std::make_shared<Game::WorldBindings>());
     game.Install(std::make_shared<Game::UI::InterfaceBindings>());
+    game.Install(std::make_shared<Game::Tutorial::TutorialBindings>());
     engine.Extension<engine::MaterialKinds>().Install(GameMaterialKinds());
     ui::RegisterGameWindows(engine.GetResources());
     // Pointer events reach the interface from the first frame on.
