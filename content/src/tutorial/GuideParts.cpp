@@ -63,11 +63,12 @@ void BubbleDialogue::PlayAnimation(std::function<void()> animated) {
 
 engine::Template ArrowPointerTemplate() {
     return engine::Template("ArrowPointer", [](engine::Node& root) {
-        Element(root).Size({0, 0});
+        // From the target's centre up to the highest the arrow bobs.
+        Element(root).Pivot({0.5f, 0}).Size({120, ArrowPointer::Lift + ArrowPointer::Bob + 150});
         auto& pointer = root.AddComponent<ArrowPointer>();
         pointer.PointerSprite = Sprite("TutorialPointer");
         pointer.PointerImage = Element(root, "Arrow")
-                                   .Anchor({0.5f, 0.5f})
+                                   .Anchor({0.5f, 0})
                                    .Pivot({0.5f, 0})
                                    .At({0, ArrowPointer::Lift})
                                    .Size({120, 150})
@@ -79,7 +80,7 @@ engine::Template ArrowPointerTemplate() {
 
 engine::Template RingPulseTemplate() {
     return engine::Template("RingPulse", [](engine::Node& root) {
-        Element(root).Size({0, 0});
+        Element(root).Size({290, 290});  // the ring at its widest
         auto& pulse = root.AddComponent<RingPulse>();
         pulse.PulseSprite = Sprite("TutorialPulse");
         pulse.PulseImage = Element(root, "Ring").Size({230, 230}).Picture(pulse.PulseSprite).Image();
@@ -95,7 +96,7 @@ engine::Template BubbleDialogueTemplate() {
         bubble.DialogueImage = Element(root, "Bubble").Stretch(-18, -18, -18, -26).Picture("").Image();
         bubble.DialogueText = Element(root, "Text")
                                   .Stretch(34, 34, 26, 30)
-                                  .Label("", 42, engine::Alignment::MiddleLeft, ui::palette::Ink())
+                                  .Label("", 46, engine::Alignment::MiddleLeft, ui::palette::Ink())
                                   .Text();
         NothingHits(root);
     });

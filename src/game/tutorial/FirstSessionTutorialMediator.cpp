@@ -26,6 +26,11 @@ void SetSeen(engine::Component* view, bool seen) {
     }
 }
 
+engine::Rect Union(const engine::Rect& a, const engine::Rect& b) {
+    return engine::Rect::MinMax(std::min(a.xMin(), b.xMin()), std::min(a.yMin(), b.yMin()),
+                                std::max(a.xMax(), b.xMax()), std::max(a.yMax(), b.yMax()));
+}
+
 bool TouchIn(const engine::Input& input, engine::TouchPhase phase, engine::Vec2& at) {
     for (const engine::Touch& touch : input.Touches()) {
         if (touch.phase == phase) {
@@ -204,11 +209,23 @@ void FirstSessionTutorialMediator::Place(const TutorialTarget& target) {
     if (area == nullptr) {
         return;
     }
+    // The guide keeps clear of the pointer too, which reaches past the target.
+    engine::Rect clear = target.keepClear;
+    if (_pointer) {
+        for (engine::Component* part : {static_cast<engine::Component*>(_pointer->PointerView()),
+                                        static_cast<engine::Component*>(_pointer->PulseView())}) {
+            // A part's rectangle spans all of its animation.
+            if (const engine::RectTransform* rect =
+                    part != nullptr ? engine::RectTransform::Of(part->GetNode()) : nullptr) {
+                clear = Union(clear, rect->ScreenRect());
+            }
+        }
+    }
     // The guide goes below a target in the upper half of the screen, above one in the lower half.
     const bool below = target.keepClear.Center().y > screenHeight * 0.5f;
     engine::Vec2 edge{0, 0};
-    const float edgeY = below ? target.keepClear.yMin() : target.keepClear.yMax();
-    if (!area->ScreenToLocal({target.keepClear.Center().x, edgeY}, edge)) {
+    const float edgeY = below ? clear.yMin() : clear.yMax();
+    if (!area->ScreenToLocal({clear.Center().x, edgeY}, edge)) {
         return;
     }
     const engine::Rect bounds = area->GetRect();
