@@ -44,14 +44,16 @@ void BuildShade(engine::Node& views) {
     cut.Stretch();
     auto& cutOut = cut.Node().AddComponent<Core::Tutorial::ShadeCutOut>();
     auto strip = [&](const char* name) {
-        return engine::Handle<engine::RectTransform>(&Element(cut.Node(), name).Colour(ShadeColour).Rect());
+        // Empty until the cut-out first places them.
+        return engine::Handle<engine::RectTransform>(
+            &Element(cut.Node(), name).Anchor({0, 0}).Size({0, 0}).Colour(ShadeColour).Rect());
     };
     cutOut.Top = strip("Top");
     cutOut.Bottom = strip("Bottom");
     cutOut.Left = strip("Left");
     cutOut.Right = strip("Right");
     cutOut.Rim = engine::Handle<engine::RectTransform>(
-        &Element(cut.Node(), "Rim").Picture(Sprite("TutorialRim")).Rect());
+        &Element(cut.Node(), "Rim").Anchor({0, 0}).Size({0, 0}).Picture(Sprite("TutorialRim")).Rect());
     Seen(cut.Node());
     unmask.BackgroundMaskImage = &*cutOut.Top->GetNode().GetComponent<engine::Image>();
     unmask.SoftMaskComponent = engine::Handle<engine::Component>(&cutOut);
