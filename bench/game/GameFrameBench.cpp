@@ -22,6 +22,7 @@
 
 #include "backend/sdl/Window.h"
 #include "content/Game.h"
+#include "game/tutorial/TutorialSwitch.h"
 #include "core/Engine.h"
 #include "core/Node.h"
 #include "core/Scene.h"
@@ -59,6 +60,8 @@ struct RunningGame {
         engine = std::make_unique<engine::Engine>(std::move(options));
         engine::BindSdkStandIns(*engine);
         content::InstallGame(*engine);
+        // The steady frame of play: the first-session tutorial shows once per player.
+        engine->Extension<Game::Tutorial::TutorialSwitch>().SetEnabled(false);
         if (windowed) {
             engine::sdl::WindowOptions windowOptions;
             windowOptions.width = 540;

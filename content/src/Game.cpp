@@ -14,6 +14,7 @@
 #include "game/chests/ChestBindings.h"
 #include "game/hud/HudBindings.h"
 #include "game/model/GameContextBindings.h"
+#include "game/tutorial/TutorialBindings.h"
 #include "game/ui/InterfaceBindings.h"
 #include "game/world/WorldBindings.h"
 #include "inject/Context.h"
@@ -53,6 +54,7 @@ void InstallGame(engine::Engine& engine) {
     game.Install(std::make_shared<Game::ChestBindings>());
     game.Install(std::make_shared<Game::HudBindings>());
     game.Install(std::make_shared<Game::UI::InterfaceBindings>());
+    game.Install(std::make_shared<Game::Tutorial::TutorialBindings>());
     engine.Extension<engine::MaterialKinds>().Install(GameMaterialKinds());
     ui::RegisterGameWindows(engine.GetResources());
     // Pointer events reach the interface from the first frame on.

@@ -16,6 +16,7 @@
 #include "interface/GameWindows.h"
 #include "publisher/service/BundleModuleTypes.h"
 #include "publisher/service/SDKBundlePackageInstaller.h"
+#include "tutorial/TutorialInterface.h"
 #include "world/MainWorld.h"
 #include "world/Views.h"
 
@@ -48,6 +49,7 @@ void BuildCoreScene(engine::Scene& scene) {
 void BuildGameScene(engine::Scene& scene) {
     engine::Node& root = scene.CreateRoot("GameRoot");
     ui::BuildGameInterface(root);
+    tutorial::BuildTutorial(root);
     auto& gameRoot = root.AddComponent<Core::Contexts::GameRoot>();
     AddInstaller<Core::Input::EventCatcherInstaller>(gameRoot, "EventCatcherInstaller");
     AddInstaller<Core::Camera::IdleCameraInstaller>(gameRoot, "IdleCameraInstaller");

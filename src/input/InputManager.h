@@ -12,6 +12,7 @@
 
 #include <functional>
 
+#include "core/BuildKind.h"
 #include "core/Component.h"
 #include "core/Event.h"
 #include "core/Handle.h"
@@ -28,11 +29,7 @@ class InputManager : public engine::Component {
     using PositionListener = std::function<void(engine::Vec3)>;
 
     // A development build (NDEBUG not defined) has the three-finger gesture.
-#ifdef NDEBUG
-    static constexpr bool DevelopmentBuild = false;
-#else
-    static constexpr bool DevelopmentBuild = true;
-#endif
+    static constexpr bool DevelopmentBuild = engine::DevelopmentBuild;
     static constexpr float TapSeconds = 0.3f;
     static constexpr float PanZoomFactor = 0.05f;
     static constexpr float CheatPanelSeconds = 2.0f;
@@ -54,9 +51,7 @@ class InputManager : public engine::Component {
         return _cheatPanelCalled.Connect(std::move(listener));
     }
 
-    int touchCount() const {
-        return _touchCount;
-    }
+    int touchCount() const { return _touchCount; }
 
   protected:
     void Awake() override;

@@ -4,8 +4,8 @@
 #include <iostream>
 
 #include "RunLimits.h"
+#include "ScreenState.h"
 #include "core/Engine.h"
-#include "scene3d/Screen.h"
 
 namespace galleon {
 
@@ -108,8 +108,7 @@ nlohmann::json Driver::State() {
                             {"scene", _engine.Scenes().ActiveSceneIndex()},
                             {"time", _engine.GetTime().time},
                             {"frame", _engine.GetTime().frameCount}};
-    const auto& screen = _engine.Extension<engine::Screen>();
-    state["screen"] = {{"width", screen.Width()}, {"height", screen.Height()}};
+    state["screen"] = DescribeScreen(_engine);
     for (const auto& section : _stateSections) {
         section(state);
     }

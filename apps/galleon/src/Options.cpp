@@ -24,6 +24,35 @@ bool ParseNumber(const std::string& text, T& out) {
         return error == std::errc() && end == text.data() + text.size();
     }
 }
+// "1440x2960": two whole numbers from 1 to MaxScreenSide.
+std::optional<ScreenSize> ParseScreen(const std::string& text) {
+    const size_t cross = text.find('x');
+    ScreenSize size;
+    if (cross == std::string::npos || !ParseNumber(text.substr(0, cross), size.width) ||
+        !ParseNumber(text.substr(cross + 1), size.height) || size.width < 1 || size.height < 1 ||
+        size.width > MaxScreenSide || size.height > MaxScreenSide) {
+        return std::nullopt;
+    }
+    return size;
+}
+
+// "0,0,1440,2789": four numbers, none negative, a width and height above 0.
+std::optional<SafeAreaPixels> ParseSafeArea(const std::string& text) {
+    double values[4] = {};
+    size_t start = 0;
+    for (int i = 0; i < 4; ++i) {
+        const size_t comma = i < 3 ? text.find(',', start) : text.size();
+        if (comma == std::string::npos || !ParseNumber(text.substr(start, comma - start), values[i]) ||
+            values[i] < 0 || values[i] > MaxScreenSide) {
+            return std::nullopt;
+        }
+        start = comma + 1;
+    }
+    if (values[2] <= 0 || values[3] <= 0) {
+        return std::nullopt;
+    }
+    return SafeAreaPixels{values[0], values[1], values[2], values[3]};
+}
 }  // namespace
 
 std::string Usage(const SceneRange& scenes) {
@@ -36,6 +65,7 @@ std::string Usage(const SceneRange& scenes) {
     sceneLine += ")\n";
     return "usage: galleon [--headless] [--seconds N] [--scene N] [--seed S] [--data-dir DIR] [--driver] "
            "[--fps N] [--gles]\n"
+           "              [--screen WxH] [--safe-area X,Y,W,H] [--device-model NAME] [--no-tutorial]\n"
            "       galleon tool TOOL ...\n"
            "  --headless     run without a window\n"
            "  --seconds N    boot, run N seconds (0 to " +
@@ -46,6 +76,12 @@ std::string Usage(const SceneRange& scenes) {
            "  --driver       read JSON commands on standard input (see docs/driver.md)\n"
            "  --fps N        fixed steps per second of the headless clock (default 60)\n"
            "  --gles         draw the window through OpenGL ES 3.0, as phones do\n"
+           "  --screen WxH   the screen's size in pixels (headless) or the window's (default 1080x1920\n"
+           "                 headless, 540x960 windowed)\n"
+           "  --safe-area X,Y,W,H  the safe area the platform reports, in pixels from the lower left\n"
+           "                 (default the whole screen); it must lie inside the screen\n"
+           "  --device-model NAME  the device model the platform reports (default Headless or Desktop)\n"
+           "  --no-tutorial  do not show the first-session tutorial this run\n"
            "tools:\n" +
            ToolUsageText();
 }
@@ -67,6 +103,32 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
             options.driver = true;
         } else if (arg == "--gles") {
             options.gles = true;
+        } else if (arg == "--no-tutorial") {
+            options.tutorial = false;
+        } else if (arg == "--screen" || arg == "--safe-area" || arg == "--device-model") {
+            auto text = value(arg.c_str());
+            if (!text) {
+                return {std::nullopt, arg + " needs a value"};
+            }
+            if (arg == "--screen") {
+                options.screen = ParseScreen(*text);
+                if (!options.screen) {
+                    return {std::nullopt, "--screen takes WxH, two whole numbers from 1 to " +
+                                              std::to_string(MaxScreenSide) + ", not '" + *text + "'"};
+                }
+            } else if (arg == "--safe-area") {
+                options.safeArea = ParseSafeArea(*text);
+                if (!options.safeArea) {
+                    return {std::nullopt,
+                            "--safe-area takes X,Y,W,H in pixels, none negative, W and H above 0, not '" +
+                                *text + "'"};
+                }
+            } else {
+                if (text->empty()) {
+                    return {std::nullopt, "--device-model needs a name"};
+                }
+                options.deviceModel = *text;
+            }
         } else if (arg == "--help" || arg == "-h") {
             options.help = true;
         } else if (arg == "--seconds" || arg == "--scene" || arg == "--seed" || arg == "--data-dir" ||

@@ -7,6 +7,23 @@
 
 namespace galleon {
 
+// The longest screen side --screen and --safe-area take, in pixels.
+inline constexpr int MaxScreenSide = 16384;
+
+// A screen size in pixels (--screen WxH).
+struct ScreenSize {
+    int width = 0;
+    int height = 0;
+};
+
+// A safe area in pixels from the lower left (--safe-area X,Y,W,H).
+struct SafeAreaPixels {
+    double x = 0;
+    double y = 0;
+    double width = 0;
+    double height = 0;
+};
+
 struct Options {
     bool headless = false;
     std::optional<double> seconds;  // run this long, then exit 0
@@ -17,6 +34,11 @@ struct Options {
     bool gles = false;  // the window draws through OpenGL ES 3.0, as on phones
     int fps = 60;
     bool help = false;
+    // The screen a phone would give: size, safe area, model (headless and windowed).
+    std::optional<ScreenSize> screen;
+    std::optional<SafeAreaPixels> safeArea;
+    std::optional<std::string> deviceModel;
+    bool tutorial = true;  // --no-tutorial: the first-session tutorial stays off this run
 };
 
 struct ParseResult {

@@ -13,6 +13,7 @@
 #include "InputCommands.h"
 #include "NodeQueries.h"
 #include "Options.h"
+#include "ScreenOptions.h"
 #include "Tools.h"
 #include "UpgradableTap.h"
 #include "WindowsPackage/impl/WindowsJsonFromTemplates.h"
@@ -28,6 +29,8 @@
 #include "game/model/BalanceModel.h"
 #include "game/model/GameDataModel.h"
 #include "game/model/GameState.h"
+#include "game/tutorial/TutorialState.h"
+#include "game/tutorial/TutorialSwitch.h"
 #include "game/ui/InterfaceState.h"
 #include "game/world/WorldState.h"
 #include "inject/Context.h"
@@ -37,6 +40,7 @@
 #include "publisher/consent/UserConsentFeature.h"
 #include "publisher/core/KeaSDKCore.h"
 #include "publisher/core/PublisherState.h"
+#include "scene3d/Screen.h"
 #include "sdk_standins/BindSdkStandIns.h"
 
 namespace {
@@ -118,6 +122,14 @@ int main(int argc, char** argv) {
     if (!options.headless && !windowed) {
         engine::Log::Info("No display: running headless");
     }
+    const engine::sdl::WindowOptions defaultWindow;
+    const galleon::ScreenSize screenSize = galleon::ScreenOf(
+        options, windowed ? galleon::ScreenSize{defaultWindow.width, defaultWindow.height}
+                          : galleon::ScreenSize{engine::Screen::DefaultWidth, engine::Screen::DefaultHeight});
+    if (const std::string misfit = galleon::CheckSafeAreaFits(options, screenSize); !misfit.empty()) {
+        std::fprintf(stderr, "galleon: %s\n%s", misfit.c_str(), usage.c_str());
+        return 2;
+    }
     // Paths from the command line are the user's, relative to where galleon was started.
     const std::filesystem::path startFolder = std::filesystem::current_path();
     const std::filesystem::path dataFolder = options.dataDir.empty()
@@ -150,12 +162,17 @@ int main(int argc, char** argv) {
     // The outside services of this build; a real SDK binding replaces this line.
     engine::BindSdkStandIns(engine);
     content::InstallGame(engine);
+    engine.Extension<Game::Tutorial::TutorialSwitch>().SetEnabled(options.tutorial);
     // After the engine, so the window closes first.
     std::unique_ptr<engine::Backend> backend;
     if (windowed) {
         engine::sdl::WindowOptions windowOptions;
         windowOptions.api =
             options.gles ? engine::sdl::GraphicsApi::OpenGlEs : engine::sdl::GraphicsApi::OpenGl;
+        windowOptions.width = screenSize.width;
+        windowOptions.height = screenSize.height;
+        windowOptions.safeArea = galleon::SafeAreaFraction(options, screenSize);
+        windowOptions.deviceModel = options.deviceModel.value_or("");
         if (auto window =
                 engine::sdl::Window::Open(engine, std::move(windowOptions))) {  // null (logged): headless
             engine::Log::Info("Drawing through " + window->GetRenderer().ContextVersion());
@@ -163,6 +180,7 @@ int main(int argc, char** argv) {
         }
     }
     if (!backend) {
+        galleon::ApplyToHeadlessScreen(options, engine.Extension<engine::Screen>());
         backend = std::make_unique<engine::HeadlessBackend>(engine);
     }
     // The game's screenshots go through whatever shows the frames.
@@ -209,6 +227,7 @@ int main(int argc, char** argv) {
             state.update(Game::UI::DescribeInterfaceState(engine));
             state["world"] = Game::DescribeWorldState(engine);
             state["world"].update(Game::DescribeChests(engine));
+            state["tutorial"] = Game::Tutorial::DescribeTutorialState(engine);
         });
         engine.Scenes().LoadNow(options.scene.value_or(0));
         return driver.Run(std::cin, std::cout);

@@ -13,6 +13,10 @@
 #include "game/ui/windows/UIManager.h"
 #include "interface/Element.h"
 #include "interface/Palette.h"
+#include "tools/screen/SafeArea.h"
+#include "tools/screen/SafeAreaSimulator.h"
+#include "tools/version/ProjectVersion.h"
+#include "tools/version/ProjectVersionView.h"
 #include "ui/Canvas.h"
 #include "ui/CanvasScaler.h"
 #include "ui/LayoutGroup.h"
@@ -191,18 +195,29 @@ void BuildUpgradePanel(engine::Node& root, UpgradeUIView& view) {
     BuildSpeedBar(root);
 }
 
-// --- The game scene's canvases ---
+// A full-screen panel that keeps its children inside the safe area.
+engine::Node& SafePanel(engine::Node& canvas) {
+    engine::Node& safe = Element(canvas, "Safe").Stretch().Node();
+    safe.AddComponent<Core::Tools::SafeArea>();
+    return safe;
+}
 
-engine::Node& ScreenCanvas(engine::Node& parent, const char* name, int sortOrder) {
-    engine::Node& node = Element(parent, name).Stretch().Node();
-    auto& canvas = node.AddComponent<engine::Canvas>();
-    canvas.SetSortOrder(sortOrder);
-    auto& scaler = node.AddComponent<engine::CanvasScaler>();
-    scaler.SetMode(engine::CanvasScaler::Mode::ScaleWithScreenSize);
-    scaler.SetReferenceResolution({1080, 1920});
-    scaler.SetMatchWidthOrHeight(0.5f);
-    node.AddComponent<engine::CanvasHitTester>();
-    return node;
+// The build's version in the lower corner (it removes itself when created,
+// so players never see it).
+void BuildVersionLabel(engine::Node& safe) {
+    Element label(safe, "Version");
+    label.Anchor({1, 0}).Pivot({1, 0}).At({-16, 12}).Size({360, 80});
+    auto& version = label.Node().AddComponent<Core::Tools::ProjectVersionView>();
+    version._projectVersionRect = &label.Rect();
+    version._versionText = &Element(label.Node(), "Version")
+                                .TopBand(0, 44)
+                                .Label("v" + std::string(Core::Tools::ProjectVersion()), 32,
+                                       Alignment::MiddleRight, palette::Paper())
+                                .Text();
+    version._platformText = &Element(label.Node(), "Platform")
+                                 .TopBand(44, 36)
+                                 .Label("Desktop", 26, Alignment::MiddleRight, palette::Paper())
+                                 .Text();
 }
 
 // The bar under the money counter; the ship icon travels its width.
@@ -228,6 +243,18 @@ void BuildVoyageBar(engine::Node& hud) {
 
 }  // namespace
 
+engine::Node& ScreenCanvas(engine::Node& parent, const char* name, int sortOrder) {
+    engine::Node& node = Element(parent, name).Stretch().Node();
+    auto& canvas = node.AddComponent<engine::Canvas>();
+    canvas.SetSortOrder(sortOrder);
+    auto& scaler = node.AddComponent<engine::CanvasScaler>();
+    scaler.SetMode(engine::CanvasScaler::Mode::ScaleWithScreenSize);
+    scaler.SetReferenceResolution({1080, 1920});
+    scaler.SetMatchWidthOrHeight(0.5f);
+    node.AddComponent<engine::CanvasHitTester>();
+    return node;
+}
+
 void RegisterGameWindows(engine::Resources& resources) {
     WindowsPackage::RegisterWindowTemplate<MoneyCounterUIView>(resources, "MoneyCounterUI", BuildMoneyCounter,
                                                                true);
@@ -239,14 +266,20 @@ void BuildGameInterface(engine::Node& gameRoot) {
     auto& popupManager = gameRoot.AddComponent<Game::UI::PopupManager>();
 
     engine::Node& hud = ScreenCanvas(gameRoot, "HUD", 10);
-    BuildVoyageBar(hud);
-    hudManager._container = Element(hud, "Windows").Stretch().Node();
+    hud.AddComponent<Core::Tools::SafeAreaSimulator>();
+    engine::Node& safeHud = SafePanel(hud);
+    BuildVoyageBar(safeHud);
+    BuildVersionLabel(safeHud);
+    hudManager._container = Element(safeHud, "Windows").Stretch().Node();
 
     engine::Node& popups = ScreenCanvas(gameRoot, "Popups", 20);
     Element shade(popups, "Shading");
     shade.Stretch().Colour(palette::Shade()).Inactive();
     popupManager._shading = shade.Node().AddComponent<WindowsPackage::ShadingUI>();
-    popupManager._container = Element(popups, "Windows").Stretch().Node();
+    // The shade covers the whole screen; the windows keep to the safe area.
+    engine::Node& popupWindows = Element(popups, "Windows").Stretch().Node();
+    popupWindows.AddComponent<Core::Tools::SafeArea>();
+    popupManager._container = popupWindows;
 }
 
 }  // namespace content::ui

@@ -13,6 +13,10 @@ namespace content::ui {
 
 void RegisterGameWindows(engine::Resources& resources);
 
+// A screen canvas under parent, scaled from a 1080 x 1920 portrait phone,
+// drawn in sort order.
+engine::Node& ScreenCanvas(engine::Node& parent, const char* name, int sortOrder);
+
 // Builds the two canvases under the game scene's root and puts the two
 // window managers on the root itself, ahead of its context view, so that
 // they are registered with the window service before the context's boot

@@ -85,7 +85,12 @@ TEST_F(DriverTest, CommandsANewUserMeets_AreAnsweredWithTheirRealCause) {
     // Nothing above moved the clock.
     nlohmann::json state = galleon.Send({{"cmd", "state"}});
     EXPECT_EQ(state["frame"], 0);
-    EXPECT_EQ(state["screen"], (nlohmann::json{{"width", 1080}, {"height", 1920}}));
+    // The headless phone, wholly safe; no panel has fitted itself before the first frame.
+    EXPECT_EQ(state["screen"], (nlohmann::json{{"width", 1080},
+                                               {"height", 1920},
+                                               {"deviceModel", "Headless"},
+                                               {"safeArea", {0.0, 0.0, 1080.0, 1920.0}},
+                                               {"fitted", nullptr}}));
 }
 
 TEST_F(DriverTest, SceneWithoutAuthoredContent_SaysSoInOneLogLine) {

@@ -7,11 +7,16 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <stdexcept>
 
 extern char** environ;
 
-GalleonProcess::GalleonProcess(std::vector<std::string> args, const std::string& workingFolder) {
+GalleonProcess::GalleonProcess(std::vector<std::string> args, const std::string& workingFolder,
+                               Tutorial tutorial) {
+    if (tutorial == Tutorial::Off && std::find(args.begin(), args.end(), "--driver") != args.end()) {
+        args.push_back("--no-tutorial");
+    }
     int in[2], out[2], err[2];
     if (pipe2(in, O_CLOEXEC) != 0 || pipe2(out, O_CLOEXEC) != 0 || pipe2(err, O_CLOEXEC) != 0) {
         throw std::runtime_error("pipe failed");

@@ -11,8 +11,14 @@
 
 class GalleonProcess {
   public:
+    // Whether a driver session shows the first-session tutorial. Scripts play
+    // without it (--no-tutorial is added to a --driver run) unless a test
+    // that plays the tutorial asks for it.
+    enum class Tutorial { Off, Shown };
+
     // workingFolder: where the process starts (the test's own folder when empty).
-    explicit GalleonProcess(std::vector<std::string> args, const std::string& workingFolder = {});
+    explicit GalleonProcess(std::vector<std::string> args, const std::string& workingFolder = {},
+                            Tutorial tutorial = Tutorial::Off);
     ~GalleonProcess();
     GalleonProcess(const GalleonProcess&) = delete;
     GalleonProcess& operator=(const GalleonProcess&) = delete;

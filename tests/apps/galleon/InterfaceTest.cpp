@@ -77,11 +77,12 @@ TEST(InterfaceTest, CounterIncomeMoneyKeyAndTheVoyageToItsScenarioScene) {
     const nlohmann::json found = galleon.Send({{"cmd", "find"}, {"name", "MoneyText"}});
     ASSERT_EQ(found["nodes"].size(), 1u) << found.dump();
     EXPECT_EQ(found["nodes"][0]["text"], state["moneyText"]);
-    const nlohmann::json ship = galleon.Send({{"cmd", "inspect"}, {"path", "GameRoot/HUD/VoyageBar/Ship"}});
+    const nlohmann::json ship =
+        galleon.Send({{"cmd", "inspect"}, {"path", "GameRoot/HUD/Safe/VoyageBar/Ship"}});
     EXPECT_NEAR(ship["anchoredPosition"][0].get<double>(), state["voyage"]["fill"].get<double>() * 756, 0.5)
         << ship.dump();
     EXPECT_EQ(galleon.Send({{"cmd", "find"}, {"component", "ProgressBarSync"}})["nodes"][0]["path"],
-              "GameRoot/HUD/VoyageBar");
+              "GameRoot/HUD/Safe/VoyageBar");
     advanceTo(299.5);
     const double beforeEnd = galleon.Send({{"cmd", "state"}})["money"];
     advanceTo(301.0);

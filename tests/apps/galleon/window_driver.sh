@@ -7,12 +7,12 @@ shift
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 answers=$(printf '%s\n' '{"cmd":"advance","frames":20}' "{\"cmd\":\"screenshot\",\"file\":\"$work/shot.png\"}" \
-    '{"cmd":"state"}' '{"cmd":"quit"}' | "$galleon" --driver --data-dir "$work/data" "$@" 2>"$work/log")
+    '{"cmd":"state"}' '{"cmd":"quit"}' | "$galleon" --driver --no-tutorial --data-dir "$work/data" "$@" 2>"$work/log")
 echo "$answers"
 echo "$answers" | grep -q '"file":' || { echo "no screenshot answer"; cat "$work/log"; exit 1; }
 echo "$answers" | grep -q '"scene":2' || { echo "the boot did not reach the game scene"; exit 1; }
 # The window's surface, not the headless phone's, is what state reports.
-echo "$answers" | grep -q '"screen":{"height":960,"width":540}' || { echo "state does not give the window's size"; exit 1; }
+echo "$answers" | grep -q '"screen":{"deviceModel":"Desktop","fitted":\[0.0,0.0,540.0,960.0\],"height":960,"safeArea":\[0.0,0.0,540.0,960.0\],"width":540}' || { echo "state does not give the window's size"; exit 1; }
 # A PNG starts with its eight-byte signature.
 head -c 8 "$work/shot.png" | od -An -tx1 | tr -d ' \n' | grep -q '^89504e470d0a1a0a$' || { echo "not a PNG"; exit 1; }
 if grep -q 'No display' "$work/log"; then echo "ran headless"; exit 1; fi

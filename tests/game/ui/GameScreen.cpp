@@ -8,6 +8,7 @@
 #include "core/Scene.h"
 #include "framework/contexts/GameContext.h"
 #include "game/model/UpgradableSignals.h"
+#include "game/tutorial/TutorialSwitch.h"
 #include "game/world/IUpgradeUIRequests.h"
 #include "inject/ContextRegistry.h"
 #include "rawinput/Input.h"
@@ -42,6 +43,8 @@ void GameScreen::WriteSave(float money, int shipLevel, const std::vector<int>& l
 void GameScreen::Boot() {
     engine::BindSdkStandIns(*engine);
     content::InstallGame(*engine);
+    // The panel's tests play without the first-session tutorial.
+    engine->Extension<Game::Tutorial::TutorialSwitch>().SetEnabled(false);
     engine->Scenes().LoadNow(0);
     for (int frame = 0; frame < 600 && !content::StartFinished(*engine); ++frame) {
         engine->Step();

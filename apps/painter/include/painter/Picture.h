@@ -34,6 +34,7 @@ std::vector<Picture> InterfacePictures();
 std::vector<Picture> RoomPictures();
 std::vector<Picture> EmojiPictures();
 std::vector<Picture> LoadingPictures();
+std::vector<Picture> TutorialPictures();
 std::vector<Picture> AllPictures();
 
 engine::Bitmap Draw(const Picture& picture, Supplies& supplies);

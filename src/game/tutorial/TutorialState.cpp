@@ -1,0 +1,26 @@
+#include "game/tutorial/TutorialState.h"
+
+#include "core/Engine.h"
+#include "core/EnumName.h"
+#include "core/Node.h"
+#include "core/Scene.h"
+#include "game/tutorial/FirstSessionTutorialView.h"
+#include "game/tutorial/TutorialSwitch.h"
+
+namespace Game::Tutorial {
+
+nlohmann::json DescribeTutorialState(engine::Engine& engine) {
+    nlohmann::json step = nullptr;
+    if (engine::Scene* scene = engine.Scenes().ActiveScene()) {
+        for (const auto& root : scene->Roots()) {
+            auto* view = root->GetComponentInChildren<FirstSessionTutorialView>(true);
+            if (view != nullptr && view->shownStep) {
+                step = engine::EnumName(*view->shownStep);
+                break;
+            }
+        }
+    }
+    return {{"step", step}, {"seen", TutorialSwitch::Seen(engine.Settings())}};
+}
+
+}  // namespace Game::Tutorial
