@@ -11,6 +11,8 @@
 #include "core/Scene.h"
 #include "framework/contexts/GameBindings.h"
 #include "framework/contexts/GameContext.h"
+#include "game/audio/AudioBindings.h"
+#include "game/audio/SoundControls.h"
 #include "game/model/GameContextBindings.h"
 #include "game/ui/InterfaceBindings.h"
 #include "game/world/WorldBindings.h"
@@ -49,6 +51,9 @@ void InstallGame(engine::Engine& engine) {
     game.Install(std::make_shared<Game::GameContextBindings>());
     game.Install(std::make_shared<Game::WorldBindings>());
     game.Install(std::make_shared<Game::UI::InterfaceBindings>());
+    // The sound hears the others' signals; the stored volumes hold from the start.
+    game.Install(std::make_shared<Game::Audio::AudioBindings>());
+    engine.Extension<Game::Audio::SoundControls>();
     engine.Extension<engine::MaterialKinds>().Install(GameMaterialKinds());
     ui::RegisterGameWindows(engine.GetResources());
     // Pointer events reach the interface from the first frame on.

@@ -17,6 +17,7 @@
 #include "UpgradableTap.h"
 #include "WindowsPackage/impl/WindowsJsonFromTemplates.h"
 #include "WindowsPackage/impl/WindowsState.h"
+#include "audio/Mixer.h"
 #include "backend/HeadlessBackend.h"
 #include "backend/sdl/Window.h"
 #include "camera/ScreenCapture.h"
@@ -24,6 +25,7 @@
 #include "core/AtomicFile.h"
 #include "core/Engine.h"
 #include "core/Log.h"
+#include "game/audio/AudioState.h"
 #include "game/model/BalanceModel.h"
 #include "game/model/GameDataModel.h"
 #include "game/model/GameState.h"
@@ -149,6 +151,8 @@ int main(int argc, char** argv) {
     // The outside services of this build; a real SDK binding replaces this line.
     engine::BindSdkStandIns(engine);
     content::InstallGame(engine);
+    // Headless runs mix on SDL's dummy driver: the same sound logic, heard nowhere.
+    engine.Extension<engine::audio::Mixer>().Open({.driver = windowed ? "" : "dummy"});
     // After the engine, so the window closes first.
     std::unique_ptr<engine::Backend> backend;
     if (windowed) {
@@ -207,6 +211,7 @@ int main(int argc, char** argv) {
             state["windows"] = WindowsPackage::DescribeWindowsState(engine);
             state.update(Game::UI::DescribeInterfaceState(engine));
             state["world"] = Game::DescribeWorldState(engine);
+            state["audio"] = Game::Audio::DescribeAudioState(engine);
         });
         engine.Scenes().LoadNow(options.scene.value_or(0));
         return driver.Run(std::cin, std::cout);
