@@ -1,7 +1,9 @@
 // One idle frame of the game's main scene: the ship's 21 rooms, the camera
 // rig and the interface, booted through the first scenes as the game does.
-// BM_GameFrame runs headless; BM_GameFrame_Window draws it in a 540 x 960
-// window and needs a display:
+// BM_GameFrame runs headless, BM_GameFrame_Sound the same with the game's
+// sound mixed on SDL's dummy driver (the music, the sea, the effects the
+// frame starts); BM_GameFrame_Window draws it in a 540 x 960 window and
+// needs a display:
 //   xvfb-run -a -s "-screen 0 1280x1024x24" build/bench/bench/game/bench_game
 // Counters: median_us (headless) or median_ms (window) of one frame, and
 // frame_allocs, the median heap allocations of one frame once warm.
@@ -14,6 +16,7 @@
 #include <memory>
 #include <vector>
 
+#include "audio/Mixer.h"
 #include "backend/sdl/Window.h"
 #include "content/Game.h"
 #include "core/Engine.h"
@@ -43,7 +46,7 @@ struct RunningGame {
     std::unique_ptr<engine::Engine> engine;
     std::unique_ptr<engine::sdl::Window> window;
 
-    explicit RunningGame(bool windowed) {
+    explicit RunningGame(bool windowed, bool sound = false) {
         std::filesystem::current_path(GALLEON_ASSETS_DIR);
         engine::EngineOptions options;
         options.persistentFolder = folder.Path();
@@ -51,6 +54,10 @@ struct RunningGame {
         engine = std::make_unique<engine::Engine>(std::move(options));
         engine::BindSdkStandIns(*engine);
         content::InstallGame(*engine);
+        if (sound) {
+            // A window's device when there is one, as the game opens it.
+            engine->Extension<engine::audio::Mixer>().Open({.driver = windowed ? "" : "dummy"});
+        }
         if (windowed) {
             engine::sdl::WindowOptions windowOptions;
             windowOptions.width = 540;
@@ -126,18 +133,36 @@ void BM_GameFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_GameFrame)->Iterations(3000)->Unit(benchmark::kMicrosecond);
 
-void BM_GameFrame_Window(benchmark::State& state) {
+void BM_GameFrame_Sound(benchmark::State& state) {
+    RunningGame game(false, true);
+    if (!game.engine->Extension<engine::audio::Mixer>().Music()) {
+        state.SkipWithError("the music does not play");
+        return;
+    }
+    RunFrames(state, game, 1e6, "median_us");
+}
+BENCHMARK(BM_GameFrame_Sound)->Iterations(3000)->Unit(benchmark::kMicrosecond);
+
+void WindowFrames(benchmark::State& state, bool sound) {
     if (!engine::sdl::DisplayAvailable()) {
         state.SkipWithError("no display: run under xvfb-run");
         return;
     }
-    RunningGame game(true);
+    RunningGame game(true, sound);
     if (!game.window) {
         state.SkipWithError("the window did not open");
         return;
     }
     RunFrames(state, game, 1e3, "median_ms");
 }
+void BM_GameFrame_Window(benchmark::State& state) {
+    WindowFrames(state, false);
+}
 BENCHMARK(BM_GameFrame_Window)->Iterations(300)->Unit(benchmark::kMillisecond);
+
+void BM_GameFrame_Window_Sound(benchmark::State& state) {
+    WindowFrames(state, true);
+}
+BENCHMARK(BM_GameFrame_Window_Sound)->Iterations(300)->Unit(benchmark::kMillisecond);
 
 }  // namespace

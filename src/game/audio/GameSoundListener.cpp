@@ -28,6 +28,10 @@ void GameSoundListener::Start() {
     });
     ConnectUpgradables();
     auto& mixer = Engine->Extension<engine::audio::Mixer>();
+    // Loaded now, so no frame of play waits for a file.
+    for (const SoundCue& cue : Cues::All) {
+        mixer.Preload(cue.sound);
+    }
     mixer.PlayMusic(Music, MusicFadeSeconds);
     mixer.PlayLoop(Ambience, AmbienceVolume, AmbienceFadeSeconds);
 }

@@ -25,6 +25,8 @@ inline constexpr SoundCue ChestOpen{"Sounds/ChestOpen", 0.7f, 0.5f, 0.2};
 inline constexpr SoundCue WindowOpen{"Sounds/WindowOpen", 0.35f, 0.5f, 0.08};
 inline constexpr SoundCue WindowClose{"Sounds/WindowClose", 0.3f, 0.5f, 0.08};
 inline constexpr SoundCue VoyageHorn{"Sounds/VoyageHorn", 0.8f, 0.0f, 2.0};
+inline constexpr SoundCue All[] = {Coin,      CoinShower, Purchase,   Upgrade,     MorphSwell,
+                                   MorphDone, ChestOpen,  WindowOpen, WindowClose, VoyageHorn};
 }  // namespace Cues
 
 // A gain of at least this much rings as a shower of coins, a smaller one as one coin.
