@@ -30,8 +30,8 @@ void WriteTone(const std::filesystem::path& file, double seconds) {
     engine::audio::WaveSamples wave;
     const auto frames = static_cast<size_t>(seconds * wave.rate);
     for (size_t i = 0; i < frames; ++i) {
-        wave.samples.push_back(
-            static_cast<int16_t>(std::lround(8000 * std::sin(2 * std::numbers::pi * 440 * i / wave.rate))));
+        wave.samples.push_back(static_cast<int16_t>(
+            std::lround(8000 * std::sin(2 * std::numbers::pi * 440 * static_cast<double>(i) / wave.rate))));
     }
     ASSERT_TRUE(engine::audio::WriteWave(file, wave));
 }

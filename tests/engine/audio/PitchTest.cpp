@@ -11,8 +11,8 @@ namespace {
 std::vector<int16_t> StereoSine(size_t frames, double period) {
     std::vector<int16_t> samples;
     for (size_t i = 0; i < frames; ++i) {
-        const auto value =
-            static_cast<int16_t>(std::lround(10000 * std::sin(2 * std::numbers::pi * i / period)));
+        const auto value = static_cast<int16_t>(
+            std::lround(10000 * std::sin(2 * std::numbers::pi * static_cast<double>(i) / period)));
         samples.push_back(value);
         samples.push_back(static_cast<int16_t>(-value));
     }
