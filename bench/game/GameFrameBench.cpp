@@ -4,8 +4,10 @@
 // money pile (offered within the measured frames), booted through the first
 // scenes as the game does.
 // BM_GameFrame runs headless in the upgrade view, BM_GameFrame_Overview in
-// the overview (its camera following the ship); BM_GameFrame_Window draws it
-// in a 540 x 960 window and needs a display:
+// the overview (its camera following the ship), BM_GameFrame_Sound with the
+// game's sound mixed on SDL's dummy driver (the music, the sea, the effects
+// the frame starts); BM_GameFrame_Window* draw it in a 540 x 960 window and
+// need a display:
 //   xvfb-run -a -s "-screen 0 1280x1024x24" build/bench/bench/game/bench_game
 // Counters: median_us (headless) or median_ms (window) of one frame,
 // frame_allocs, the median heap allocations of one frame once warm, and
@@ -20,12 +22,13 @@
 #include <memory>
 #include <vector>
 
+#include "audio/Mixer.h"
 #include "backend/sdl/Window.h"
 #include "content/Game.h"
-#include "game/tutorial/TutorialSwitch.h"
 #include "core/Engine.h"
 #include "core/Node.h"
 #include "core/Scene.h"
+#include "game/tutorial/TutorialSwitch.h"
 #include "game/world/CameraSwitchManager.h"
 #include "game/world/IslandMovingManager.h"
 #include "game/world/UpgradableView.h"
@@ -52,7 +55,7 @@ struct RunningGame {
     std::unique_ptr<engine::Engine> engine;
     std::unique_ptr<engine::sdl::Window> window;
 
-    explicit RunningGame(bool windowed, bool overview = false) {
+    explicit RunningGame(bool windowed, bool overview = false, bool sound = false) {
         std::filesystem::current_path(GALLEON_ASSETS_DIR);
         engine::EngineOptions options;
         options.persistentFolder = folder.Path();
@@ -62,6 +65,10 @@ struct RunningGame {
         content::InstallGame(*engine);
         // The steady frame of play: the first-session tutorial shows once per player.
         engine->Extension<Game::Tutorial::TutorialSwitch>().SetEnabled(false);
+        if (sound) {
+            // A window's device when there is one, as the game opens it.
+            engine->Extension<engine::audio::Mixer>().Open({.driver = windowed ? "" : "dummy"});
+        }
         if (windowed) {
             engine::sdl::WindowOptions windowOptions;
             windowOptions.width = 540;
@@ -167,12 +174,22 @@ void BM_GameFrame_Overview(benchmark::State& state) {
 }
 BENCHMARK(BM_GameFrame_Overview)->Iterations(3000)->Unit(benchmark::kMicrosecond);
 
-void RunWindowed(benchmark::State& state, bool overview) {
+void BM_GameFrame_Sound(benchmark::State& state) {
+    RunningGame game(false, false, true);
+    if (!game.engine->Extension<engine::audio::Mixer>().Music()) {
+        state.SkipWithError("the music does not play");
+        return;
+    }
+    RunFrames(state, game, 1e6, "median_us");
+}
+BENCHMARK(BM_GameFrame_Sound)->Iterations(3000)->Unit(benchmark::kMicrosecond);
+
+void RunWindowed(benchmark::State& state, bool overview, bool sound) {
     if (!engine::sdl::DisplayAvailable()) {
         state.SkipWithError("no display: run under xvfb-run");
         return;
     }
-    RunningGame game(true, overview);
+    RunningGame game(true, overview, sound);
     if (!game.window) {
         state.SkipWithError("the window did not open");
         return;
@@ -181,13 +198,18 @@ void RunWindowed(benchmark::State& state, bool overview) {
 }
 
 void BM_GameFrame_Window(benchmark::State& state) {
-    RunWindowed(state, false);
+    RunWindowed(state, false, false);
 }
 BENCHMARK(BM_GameFrame_Window)->Iterations(300)->Unit(benchmark::kMillisecond);
 
 void BM_GameFrame_WindowOverview(benchmark::State& state) {
-    RunWindowed(state, true);
+    RunWindowed(state, true, false);
 }
 BENCHMARK(BM_GameFrame_WindowOverview)->Iterations(300)->Unit(benchmark::kMillisecond);
+
+void BM_GameFrame_Window_Sound(benchmark::State& state) {
+    RunWindowed(state, false, true);
+}
+BENCHMARK(BM_GameFrame_Window_Sound)->Iterations(300)->Unit(benchmark::kMillisecond);
 
 }  // namespace

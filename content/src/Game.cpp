@@ -11,6 +11,8 @@
 #include "core/Scene.h"
 #include "framework/contexts/GameBindings.h"
 #include "framework/contexts/GameContext.h"
+#include "game/audio/AudioBindings.h"
+#include "game/audio/SoundControls.h"
 #include "game/chests/ChestBindings.h"
 #include "game/hud/HudBindings.h"
 #include "game/model/GameContextBindings.h"
@@ -55,6 +57,9 @@ void InstallGame(engine::Engine& engine) {
     game.Install(std::make_shared<Game::HudBindings>());
     game.Install(std::make_shared<Game::UI::InterfaceBindings>());
     game.Install(std::make_shared<Game::Tutorial::TutorialBindings>());
+    // The sound hears the others' signals; the stored volumes hold from the start.
+    game.Install(std::make_shared<Game::Audio::AudioBindings>());
+    engine.Extension<Game::Audio::SoundControls>();
     engine.Extension<engine::MaterialKinds>().Install(GameMaterialKinds());
     ui::RegisterGameWindows(engine.GetResources());
     // Pointer events reach the interface from the first frame on.

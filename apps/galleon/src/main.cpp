@@ -18,6 +18,7 @@
 #include "UpgradableTap.h"
 #include "WindowsPackage/impl/WindowsJsonFromTemplates.h"
 #include "WindowsPackage/impl/WindowsState.h"
+#include "audio/Mixer.h"
 #include "backend/HeadlessBackend.h"
 #include "backend/sdl/Window.h"
 #include "camera/ScreenCapture.h"
@@ -25,6 +26,7 @@
 #include "core/AtomicFile.h"
 #include "core/Engine.h"
 #include "core/Log.h"
+#include "game/audio/AudioState.h"
 #include "game/chests/ChestState.h"
 #include "game/model/BalanceModel.h"
 #include "game/model/GameDataModel.h"
@@ -163,6 +165,8 @@ int main(int argc, char** argv) {
     engine::BindSdkStandIns(engine);
     content::InstallGame(engine);
     engine.Extension<Game::Tutorial::TutorialSwitch>().SetEnabled(options.tutorial);
+    // Headless runs mix on SDL's dummy driver: the same sound logic, heard nowhere.
+    engine.Extension<engine::audio::Mixer>().Open({.driver = windowed ? "" : "dummy"});
     // After the engine, so the window closes first.
     std::unique_ptr<engine::Backend> backend;
     if (windowed) {
@@ -228,6 +232,7 @@ int main(int argc, char** argv) {
             state["world"] = Game::DescribeWorldState(engine);
             state["world"].update(Game::DescribeChests(engine));
             state["tutorial"] = Game::Tutorial::DescribeTutorialState(engine);
+            state["audio"] = Game::Audio::DescribeAudioState(engine);
         });
         engine.Scenes().LoadNow(options.scene.value_or(0));
         return driver.Run(std::cin, std::cout);
