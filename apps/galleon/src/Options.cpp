@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 
+#include "ReplayOptions.h"
 #include "RunLimits.h"
 #include "Tools.h"
 
@@ -35,7 +36,9 @@ std::string Usage(const SceneRange& scenes) {
     }
     sceneLine += ")\n";
     return "usage: galleon [--headless] [--seconds N] [--scene N] [--seed S] [--data-dir DIR] [--driver] "
-           "[--fps N] [--gles]\n"
+           "[--fps N] [--gles] [--record FILE [--checkpoint-every N]]\n"
+           "       galleon --replay FILE [--headless] [--until-frame N] [--check] [--speed X] [--data-dir "
+           "DIR]\n"
            "       galleon tool TOOL ...\n"
            "  --headless     run without a window\n"
            "  --seconds N    boot, run N seconds (0 to " +
@@ -45,9 +48,8 @@ std::string Usage(const SceneRange& scenes) {
            "  --data-dir DIR persistent data folder\n"
            "  --driver       read JSON commands on standard input (see docs/driver.md)\n"
            "  --fps N        fixed steps per second of the headless clock (default 60)\n"
-           "  --gles         draw the window through OpenGL ES 3.0, as phones do\n"
-           "tools:\n" +
-           ToolUsageText();
+           "  --gles         draw the window through OpenGL ES 3.0, as phones do\n" +
+           ReplayUsageText() + "tools:\n" + ToolUsageText();
 }
 
 ParseResult ParseOptions(const std::vector<std::string>& args) {
@@ -69,6 +71,10 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
             options.gles = true;
         } else if (arg == "--help" || arg == "-h") {
             options.help = true;
+        } else if (auto taken = ParseReplayOption(args, i, options)) {
+            if (!taken->empty()) {
+                return {std::nullopt, *taken};
+            }
         } else if (arg == "--seconds" || arg == "--scene" || arg == "--seed" || arg == "--data-dir" ||
                    arg == "--fps") {
             auto text = value(arg.c_str());
@@ -104,6 +110,9 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
         } else {
             return {std::nullopt, "unknown option '" + arg + "'"};
         }
+    }
+    if (auto error = CheckReplayOptions(options)) {
+        return {std::nullopt, *error};
     }
     return {options, {}};
 }

@@ -1,6 +1,7 @@
 #pragma once
 // Command-line options of the galleon binary.
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -17,6 +18,13 @@ struct Options {
     bool gles = false;  // the window draws through OpenGL ES 3.0, as on phones
     int fps = 60;
     bool help = false;
+    // Recording and replay (ReplayOptions.h).
+    std::string record;                 // write the run to this file
+    std::string replay;                 // play this recording back
+    std::optional<int64_t> untilFrame;  // stop the replay after this frame
+    bool check = false;                 // compare the replay's state with the recording's
+    int checkpointEvery = 60;           // frames between a recording's checkpoints
+    double speed = 1;                   // a replay window's pace (0: as fast as it goes)
 };
 
 struct ParseResult {

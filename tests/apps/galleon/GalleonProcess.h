@@ -11,8 +11,10 @@
 
 class GalleonProcess {
   public:
-    // workingFolder: where the process starts (the test's own folder when empty).
-    explicit GalleonProcess(std::vector<std::string> args, const std::string& workingFolder = {});
+    // workingFolder: where the process starts (the test's own folder when empty);
+    // binary: another copy of galleon (the built one when empty).
+    explicit GalleonProcess(std::vector<std::string> args, const std::string& workingFolder = {},
+                            const std::string& binary = {});
     ~GalleonProcess();
     GalleonProcess(const GalleonProcess&) = delete;
     GalleonProcess& operator=(const GalleonProcess&) = delete;
@@ -24,6 +26,8 @@ class GalleonProcess {
     void Write(const std::string& text);
     // Closes standard input and waits; returns the exit code.
     int Wait();
+    // Ends the process as a crash would (SIGKILL), then as Wait.
+    int Kill();
     const std::string& Stderr() const { return _stderr; }
     // What was written to standard output and not read as an answer.
     const std::string& Stdout() const { return _buffer; }
@@ -41,3 +45,6 @@ class GalleonProcess {
 
 // Runs galleon to the end with no input; returns the exit code and fills stderr.
 int RunGalleon(const std::vector<std::string>& args, std::string* stderrText = nullptr);
+// The same, also giving what it wrote to standard output.
+int RunGalleon(const std::vector<std::string>& args, std::string& stdoutText, std::string& stderrText,
+               const std::string& binary = {});
