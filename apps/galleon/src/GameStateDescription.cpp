@@ -1,5 +1,8 @@
 #include "GameStateDescription.h"
 
+#include <memory>
+#include <utility>
+
 #include "WindowsPackage/impl/WindowsState.h"
 #include "core/Engine.h"
 #include "game/model/BalanceModel.h"
@@ -10,22 +13,39 @@
 
 namespace galleon {
 
-void AddGameState(engine::Engine& engine, nlohmann::json& state) {
+namespace {
+
+struct GameModels {
+    std::shared_ptr<Game::GameDataModel> data;
+    std::shared_ptr<Game::BalanceModel> balance;
+};
+
+// The models the newest context sees; both null while there is no game context.
+GameModels FindGameModels(engine::Engine& engine) {
     const auto& contexts = engine.Extension<engine::inject::ContextRegistry>().Contexts();
     if (contexts.empty()) {
-        return;
+        return {};
     }
     auto& injection = contexts.back()->Injection();
-    auto data = injection.TryGet<Game::GameDataModel>();
-    auto balance = injection.TryGet<Game::BalanceModel>();
-    if (data && balance) {
-        state.update(Game::DescribeGameState(*data, *balance));
+    GameModels models{injection.TryGet<Game::GameDataModel>(), injection.TryGet<Game::BalanceModel>()};
+    return models.data && models.balance ? models : GameModels{};
+}
+
+}  // namespace
+
+void AddGameState(engine::Engine& engine, nlohmann::json& state) {
+    if (GameModels models = FindGameModels(engine); models.data) {
+        state.update(Game::DescribeGameState(*models.data, *models.balance));
     }
 }
 
 nlohmann::json DescribeCheckpointState(engine::Engine& engine) {
     nlohmann::json state = nlohmann::json::object();
-    AddGameState(engine, state);
+    if (GameModels models = FindGameModels(engine); models.data) {
+        state["money"] = models.data->Money();
+        state["shipLevel"] = models.data->ShipLevel;
+        state["levels"] = Game::UpgradableLevels(*models.data, *models.balance);
+    }
     state["windows"] = WindowsPackage::DescribeWindowsState(engine);
     return state;
 }

@@ -13,8 +13,10 @@ namespace galleon {
 // Adds "money", "shipLevel" and "levels" from the models the newest context
 // sees; nothing while there is no game context.
 void AddGameState(engine::Engine& engine, nlohmann::json& state);
-// A checkpoint's part: the game state above and "windows" (the open window
-// of each layer). The engine adds the scene and the random source.
+// A checkpoint's part, read every few frames of a recording: "money",
+// "shipLevel", "levels" (the levels alone, in the order of the state above)
+// and "windows" (the open window of each layer). The engine adds the scene
+// and the random source.
 nlohmann::json DescribeCheckpointState(engine::Engine& engine);
 
 }  // namespace galleon

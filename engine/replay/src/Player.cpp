@@ -12,14 +12,17 @@ Player::Player(Engine& engine, Recording recording, Digest digest)
       _input(engine.Extension<Input>()),
       _recording(std::move(recording)),
       _digest(std::move(digest)),
-      _screen(_recording.header.screen) {
+      _screen(_recording.header.screen),
+      _screenTarget(engine.Extension<Screen>()) {
     ApplyScreen();
     _connections += _input.OnPoll([this](Input&) { ApplyInFrame(_engine.GetTime().frameCount); });
     _connections += engine.OnPhase(FramePhase::Draw, [this] {
+        const int64_t frame = _engine.GetTime().frameCount;
         const auto& checkpoints = _recording.checkpoints;
-        if (_nextCheckpoint < checkpoints.size() &&
-            checkpoints[_nextCheckpoint].frame == _engine.GetTime().frameCount) {
+        if (_nextCheckpoint < checkpoints.size() && checkpoints[_nextCheckpoint].frame == frame) {
             Compare(checkpoints[_nextCheckpoint++], false);
+        } else if (frame % _recording.header.digestEvery == 0) {
+            Compare({frame, nlohmann::json::object()}, false);  // one the recorder found unchanged
         }
     });
 }
@@ -96,7 +99,7 @@ void Player::Raise(const ApplicationEvent& event) {
 }
 
 void Player::ApplyScreen() {
-    Screen& screen = _engine.Extension<Screen>();
+    Screen& screen = _screenTarget;
     if (screen.Width() != _screen.width || screen.Height() != _screen.height) {
         screen.SetSize(_screen.width, _screen.height);
     }
@@ -116,7 +119,14 @@ void Player::Compare(const Checkpoint& checkpoint, bool atEnd) {
     if (!_digest) {
         return;
     }
-    std::vector<Difference> differences = engine::replay::Compare(_expected, TakeState(_engine, _digest));
+    nlohmann::json reading = DescribeState(_engine, _digest);
+    if (_lastMatched && checkpoint.changes.empty() && reading == _reading) {
+        ++_result.checkpoints;  // as before on both sides: nothing to flatten
+        return;
+    }
+    std::vector<Difference> differences = engine::replay::Compare(_expected, Flatten(reading));
+    _reading = std::move(reading);
+    _lastMatched = differences.empty();
     if (differences.empty()) {
         ++_result.checkpoints;
     } else {

@@ -1,6 +1,7 @@
 #include "replay/Recorder.h"
 
 #include <fcntl.h>
+#include <sys/mman.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -56,7 +57,7 @@ std::unique_ptr<Recorder> Recorder::Start(Engine& engine, const std::filesystem:
     }
     header.stepsPerSecond = static_cast<int>(engine.Clock().TicksPerSecond());
     header.screen = ReadScreen(engine.Extension<Screen>());
-    const int descriptor = ::open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    const int descriptor = ::open(file.c_str(), O_RDWR | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (descriptor < 0) {
         error = "cannot write " + file.string() + ": " + std::strerror(errno);
         return nullptr;
@@ -78,14 +79,26 @@ Recorder::Recorder(Engine& engine, std::filesystem::path file, int descriptor, i
       _descriptor(descriptor),
       _digestEvery(digestEvery),
       _digest(std::move(digest)),
+      _screenSource(engine.Extension<Screen>()),
       _screen(std::move(screen)) {
+    void* page = ::mmap(nullptr, static_cast<size_t>(::sysconf(_SC_PAGESIZE)), PROT_READ | PROT_WRITE,
+                        MAP_SHARED, descriptor, 0);
+    if (page != MAP_FAILED) {
+        _page = static_cast<char*>(page);
+        _reached = _page + ReachedOffset();
+    } else {
+        Log::Warning("The recording " + _file.string() +
+                     " will say how far the run got only at its checkpoints");
+    }
     _connections += _input.OnChange([this](const InputChange& change) {
         Add({_input.FrameOfNextChange(), change, false});
     });
     // After the backend's own poll: this frame's events are all queued.
     _connections += _input.OnPoll([this](Input&) {
         CheckScreen();
-        Write();
+        if (!_pending.empty()) {
+            Write();
+        }
     });
     ApplicationEvents& application = engine.Application();
     _connections += application.OnFocus([this](bool focus) {
@@ -96,10 +109,15 @@ Recorder::Recorder(Engine& engine, std::filesystem::path file, int descriptor, i
     });
     _connections += application.OnQuit([this] { OnApplication({ApplicationEvent::Kind::Quit, false}); });
     _connections += engine.OnPhase(FramePhase::Draw, [this] {
-        if (_engine.GetTime().frameCount % _digestEvery == 0) {
-            TakeCheckpoint();
-            Write();
+        const int64_t frame = _engine.GetTime().frameCount;
+        if (frame % _digestEvery == 0) {
+            // A checkpoint without changes is left unwritten: the header's period says it was there.
+            if (nlohmann::json changes = TakeCheckpoint(); !changes.empty()) {
+                _pending += CheckpointLine({frame, std::move(changes)});
+                Write();
+            }
         }
+        MarkReached(frame);  // after the checkpoint's line: a frame said reached has it written
     });
 }
 
@@ -122,17 +140,24 @@ void Recorder::OnApplication(ApplicationEvent event) {
 }
 
 void Recorder::CheckScreen() {
-    ScreenState now = ReadScreen(_engine.Extension<Screen>());
-    if (now != _screen) {
-        _screen = now;
-        Add({_engine.GetTime().frameCount, std::move(now), false});
+    const Screen& screen = _screenSource;
+    if (screen.Width() != _screen.width || screen.Height() != _screen.height ||
+        screen.SafeArea() != _screen.safeArea || screen.DeviceModel() != _screen.deviceModel) {
+        _screen = ReadScreen(screen);
+        Add({_engine.GetTime().frameCount, _screen, false});
     }
 }
 
-void Recorder::TakeCheckpoint() {
-    FlatState state = TakeState(_engine, _digest);
-    _pending += CheckpointLine({_engine.GetTime().frameCount, Changes(_state, state)});
+nlohmann::json Recorder::TakeCheckpoint() {
+    nlohmann::json reading = DescribeState(_engine, _digest);
+    if (reading == _reading) {
+        return nlohmann::json::object();  // most checkpoints: nothing to flatten
+    }
+    FlatState state = Flatten(reading);
+    nlohmann::json changes = Changes(_state, state);
     _state = std::move(state);
+    _reading = std::move(reading);
+    return changes;
 }
 
 void Recorder::Write() {
@@ -146,15 +171,40 @@ void Recorder::Write() {
     _pending.clear();
 }
 
+void Recorder::MarkReached(int64_t frame) {
+    if (_reached == nullptr) {
+        return;
+    }
+    if (frame == _reachedFrame + 1) {
+        // One more: carry from the last digit, as counting by hand does.
+        for (size_t i = ReachedDigits; i-- > 0;) {
+            if (_reached[i] != '9') {
+                ++_reached[i];
+                break;
+            }
+            _reached[i] = '0';
+        }
+    } else {
+        int64_t rest = frame;
+        for (size_t i = ReachedDigits; i-- > 0; rest /= 10) {
+            _reached[i] = static_cast<char>('0' + rest % 10);
+        }
+    }
+    _reachedFrame = frame;
+}
+
 void Recorder::Finish() {
     if (_finished) {
         return;
     }
-    const FlatState state = TakeState(_engine, _digest);
-    _pending += EndLine({_engine.GetTime().frameCount, Changes(_state, state)});
+    _pending += EndLine({_engine.GetTime().frameCount, TakeCheckpoint()});
     Write();
+    MarkReached(_engine.GetTime().frameCount);
     _finished = true;
     _connections.Clear();
+    if (_page != nullptr) {
+        ::munmap(_page, static_cast<size_t>(::sysconf(_SC_PAGESIZE)));
+    }
     ::close(_descriptor);
 }
 

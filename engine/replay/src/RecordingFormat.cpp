@@ -357,13 +357,17 @@ std::optional<std::string> ReadHeader(const nlohmann::json& json, RecordingHeade
     return std::nullopt;
 }
 
+std::string MagicText() {
+    return "recording " + std::to_string(FormatVersion);
+}
+
 }  // namespace
 
 int64_t Recording::LastFrame() const {
     if (end) {
         return end->frame;
     }
-    int64_t last = checkpoints.empty() ? 0 : checkpoints.back().frame;
+    int64_t last = std::max(reached, checkpoints.empty() ? int64_t{0} : checkpoints.back().frame);
     if (!events.empty()) {
         last = std::max(last, events.back().frame);
     }
@@ -384,7 +388,11 @@ std::string HeaderText(const RecordingHeader& header) {
                                  {"screen", ScreenJson(header.screen)},
                                  {"arguments", header.arguments},
                                  {"files", files}};
-    return "recording " + std::to_string(FormatVersion) + "\n" + JsonText(json) + "\n";
+    return MagicText() + " reached " + std::string(ReachedDigits, '0') + "\n" + JsonText(json) + "\n";
+}
+
+size_t ReachedOffset() {
+    return MagicText().size() + std::string_view(" reached ").size();
 }
 
 std::string EventLine(const RecordedEvent& event) {
@@ -449,14 +457,22 @@ ReadResult ReadRecording(std::istream& in) {
         const std::string_view line(text.data() + start, newline - start);
         start = newline + 1;
         if (number == 1) {
-            const std::string expected = "recording " + std::to_string(FormatVersion);
-            if (line.rfind("recording ", 0) != 0) {
+            LineReader reader(line);
+            auto magic = reader.Word();
+            auto form = reader.Word();
+            if (magic != "recording" || !form) {
                 return fail("not a recording");
             }
-            if (line != expected) {
-                return fail("a recording in form " + std::string(line.substr(10)) +
-                            "; this build reads form " + std::to_string(FormatVersion));
+            if (*form != std::to_string(FormatVersion)) {
+                return fail("a recording in form " + std::string(*form) + "; this build reads form " +
+                            std::to_string(FormatVersion));
             }
+            auto word = reader.Word();
+            auto reached = reader.Number<int64_t>();
+            if (word != "reached" || !reached || *reached < 0 || !reader.AtEnd()) {
+                return fail("expected the frame reached after the form");
+            }
+            recording.reached = *reached;
         } else if (number == 2) {
             const nlohmann::json header = nlohmann::json::parse(line, nullptr, false);
             if (header.is_discarded() || !header.is_object()) {

@@ -68,7 +68,7 @@ FlatState Flatten(const nlohmann::json& value) {
     return out;
 }
 
-FlatState TakeState(Engine& engine, const Digest& digest) {
+nlohmann::json DescribeState(Engine& engine, const Digest& digest) {
     nlohmann::json state = digest ? digest(engine) : nlohmann::json::object();
     if (!state.is_object()) {
         state = {{"digest", std::move(state)}};
@@ -78,7 +78,11 @@ FlatState TakeState(Engine& engine, const Digest& digest) {
     std::snprintf(random, sizeof random, "%016llx",
                   static_cast<unsigned long long>(engine.GetRandom().State()));
     state["random"] = random;
-    return Flatten(state);
+    return state;
+}
+
+FlatState TakeState(Engine& engine, const Digest& digest) {
+    return Flatten(DescribeState(engine, digest));
 }
 
 nlohmann::json Changes(const FlatState& from, const FlatState& to) {

@@ -153,10 +153,10 @@ TEST_F(RecordReplayTest, APriceChangedInTheDefinitions_StopsTheCheckAtTheFirstPu
 TEST_F(RecordReplayTest, ARecordingCutByAKilledProcess_ReplaysUpToWhereItStops) {
     int64_t reached = 0;
     {
-        GalleonProcess galleon(RecordArguments(1));
+        GalleonProcess galleon(RecordArguments(60));
         galleon.Send({{"cmd", "advance"}, {"frames", 30}});
         galleon.Send({{"cmd", "tap"}, {"upgradable", {{"module", 1}, {"type", 1}}}});
-        galleon.Send({{"cmd", "advance"}, {"frames", 40}});
+        galleon.Send({{"cmd", "advance"}, {"frames", 45}});  // past its last input and checkpoint
         reached = galleon.Send({{"cmd", "state"}})["frame"].get<int64_t>();
         galleon.Kill();
     }

@@ -113,6 +113,9 @@ struct RecordAndPlayTest : ::testing::Test {
     std::filesystem::path file = folder / "run.rec";
     std::vector<std::string> recordedTrace;
     int64_t recordedFrames = 0;
+    std::string crashedText;
+    int64_t crashedAt = 0;
+    std::vector<std::string> crashedTrace;
 
     // The scripted session, recorded: a window stand-in's poll raises focus
     // changes and fingers inside frames; the rest comes between frames.
@@ -164,6 +167,9 @@ struct RecordAndPlayTest : ::testing::Test {
         input.PressMouseButton(MouseButton::Left);
         input.PressKey(Key::M);  // held through the focus loss's release
         engine->StepFrames(7);
+        crashedText = FileText();  // what a crash now would leave
+        crashedAt = engine->GetTime().frameCount;
+        crashedTrace = toy.trace;
         application.RaisePause(true);
         engine->StepFrames(2);
         application.RaisePause(false);
@@ -196,7 +202,8 @@ TEST_F(RecordAndPlayTest, APlayedRecording_LivesTheSameFramesAgain_AndEveryCheck
     const Recording recording = ReadBack(FileText());
     ASSERT_TRUE(recording.end);
     EXPECT_EQ(recording.end->frame, recordedFrames);
-    EXPECT_EQ(recording.checkpoints.size(), static_cast<size_t>(recordedFrames / CheckpointEvery));
+    EXPECT_LT(recording.checkpoints.size(), static_cast<size_t>(recordedFrames / CheckpointEvery))
+        << "checkpoints without changes are not written";
 
     testing_support::TestEngine engine({}, Seed);
     Player player(*engine, recording, DescribeToy);
@@ -207,7 +214,7 @@ TEST_F(RecordAndPlayTest, APlayedRecording_LivesTheSameFramesAgain_AndEveryCheck
     EXPECT_TRUE(result.finished);
     EXPECT_FALSE(result.mismatch) << Describe(result.mismatch->differences.front());
     EXPECT_EQ(result.frames, recordedFrames);
-    EXPECT_EQ(result.checkpoints, static_cast<int>(recording.checkpoints.size()) + 1) << "and the end";
+    EXPECT_EQ(result.checkpoints, static_cast<int>(recordedFrames / CheckpointEvery) + 1) << "and the end";
     EXPECT_EQ(toy.trace, recordedTrace);
     EXPECT_TRUE(engine->QuitRequested());
 }
@@ -235,16 +242,12 @@ TEST_F(RecordAndPlayTest, AChangedGame_IsCaughtAtTheFirstCheckpointAfterItsFirst
     EXPECT_TRUE(blind.Play(uncheckedBackend).finished);
 }
 
-TEST_F(RecordAndPlayTest, ARecordingCutByACrash_PlaysUpToWhereItEnds) {
+TEST_F(RecordAndPlayTest, ARecordingLeftByACrash_PlaysUpToTheFrameItReached) {
     Record();
-    const std::string text = FileText();
-    // A crash in the middle of writing a line two thirds of the way in.
-    const size_t cut = text.find('\n', text.size() * 2 / 3) + 4;
-    const Recording recording = ReadBack(text.substr(0, cut));
+    const Recording recording = ReadBack(crashedText);
     ASSERT_FALSE(recording.end);
-    ASSERT_TRUE(recording.cutLine);
-    const int64_t last = recording.LastFrame();
-    ASSERT_LT(last, recordedFrames);
+    EXPECT_EQ(recording.LastFrame(), crashedAt) << "past the last line, as far as the run got";
+    ASSERT_LT(recording.events.back().frame, crashedAt);
 
     testing_support::TestEngine engine({}, Seed);
     Player player(*engine, recording, DescribeToy);
@@ -254,13 +257,8 @@ TEST_F(RecordAndPlayTest, ARecordingCutByACrash_PlaysUpToWhereItEnds) {
 
     EXPECT_TRUE(result.finished);
     EXPECT_FALSE(result.mismatch);
-    EXPECT_EQ(result.frames, last);
-    ASSERT_LE(toy.trace.size(), recordedTrace.size());
-    EXPECT_TRUE(std::equal(toy.trace.begin(), toy.trace.end(), recordedTrace.begin()))
-        << "the same, as far as it goes";
-    const auto before = std::count_if(recordedTrace.begin(), recordedTrace.end(),
-                                      [&](const std::string& line) { return std::stoll(line) < last; });
-    EXPECT_GE(static_cast<long>(toy.trace.size()), before);
+    EXPECT_EQ(result.frames, crashedAt);
+    EXPECT_EQ(toy.trace, crashedTrace);
 }
 
 TEST_F(RecordAndPlayTest, UntilFrame_StopsThereWithoutTheEnd) {

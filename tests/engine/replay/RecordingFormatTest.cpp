@@ -115,9 +115,9 @@ TEST(RecordingFormatTest, MalformedLines_AreRefusedNamingTheLine) {
     }
 }
 
-TEST(RecordingFormatTest, ARecordingCutByACrash_ReadsUpToItsLastWholeLine) {
+TEST(RecordingFormatTest, ARecordingCutByACrash_ReadsUpToItsLastWholeLine_AndTheFrameItReached) {
     const Recording written = SampleRecording();
-    const std::string text = Text(written);
+    std::string text = Text(written);
     // Cut inside the line of the fourth event.
     size_t cut = HeaderText(written.header).size();
     for (int line = 0; line < 3; ++line) {
@@ -130,6 +130,12 @@ TEST(RecordingFormatTest, ARecordingCutByACrash_ReadsUpToItsLastWholeLine) {
     ASSERT_EQ(read.recording->events.size(), 3u);
     EXPECT_EQ(read.recording->events[2], written.events[2]);
     EXPECT_EQ(read.recording->LastFrame(), 1);
+
+    text.replace(ReachedOffset(), ReachedDigits, "000000000009");
+    const ReadResult reached = Read(text.substr(0, cut + 3));
+    ASSERT_TRUE(reached.recording) << reached.error;
+    EXPECT_EQ(reached.recording->reached, 9);
+    EXPECT_EQ(reached.recording->LastFrame(), 9) << "the run got further than its last line";
 
     const ReadResult inHeader = Read(text.substr(0, HeaderText(written.header).size() - 5));
     EXPECT_FALSE(inHeader.recording);
@@ -145,8 +151,9 @@ TEST(RecordingFormatTest, OtherFormsAndOtherFiles_AreRefused) {
     } cases[] = {
         {"recording 2\n" + body, "line 1: a recording in form 2; this build reads form 1"},
         {"PNG\n" + body, "line 1: not a recording"},
-        {"recording 1\n[1,2]\n", "line 2: the header is not a JSON object"},
-        {"recording 1\n{\"product\":\"Galleon\"}\n", "line 2: the header is incomplete"},
+        {"recording 1 reached 000000000000\n[1,2]\n", "line 2: the header is not a JSON object"},
+        {"recording 1 reached 000000000000\n{\"product\":\"Galleon\"}\n", "line 2: the header is incomplete"},
+        {"recording 1\n" + body, "line 1: expected the frame reached after the form"},
         {"", "the file is empty"},
     };
     for (const auto& c : cases) {

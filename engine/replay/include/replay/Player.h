@@ -21,6 +21,7 @@ namespace engine {
 class Backend;
 class Engine;
 class Input;
+class Screen;
 }  // namespace engine
 
 namespace engine::replay {
@@ -66,7 +67,10 @@ class Player {
     size_t _next = 0;  // the first event not yet applied
     size_t _nextCheckpoint = 0;
     ScreenState _screen;
-    FlatState _expected;  // the recorded state as of the last checkpoint passed
+    Screen& _screenTarget;
+    FlatState _expected;      // the recorded state as of the last checkpoint passed
+    nlohmann::json _reading;  // the replayed state at the last checkpoint compared
+    bool _lastMatched = false;
     PlayResult _result;
     Connections _connections;
 };

@@ -2,9 +2,11 @@
 // Recorder: writes a run as it goes (see Recording.h and RecordingFormat.h).
 // It hears every input change as the input state queues it, the focus,
 // pause and quit events, and the screen's size; every digestEvery frames it
-// writes a checkpoint of the state. Lines are written before the frame that
-// applies them runs, and application events at once, so a crash keeps the
-// recording up to the frame it happened in.
+// takes a checkpoint of the state and writes what changed since the last
+// (nothing when nothing did). Lines are written before the frame that
+// applies them runs, and application events at once; the frame reached is
+// written over in place every frame (through a mapping of the file's first
+// page), so a crash keeps the recording up to the frame it happened in.
 //
 // Make it before the first frame, after the backend (so a window's events of
 // a frame are all queued when it writes them), on an engine with the
@@ -22,6 +24,7 @@
 namespace engine {
 class Engine;
 class Input;
+class Screen;
 }  // namespace engine
 
 namespace engine::replay {
@@ -49,8 +52,10 @@ class Recorder {
     void Add(const RecordedEvent& event);
     void OnApplication(ApplicationEvent event);
     void CheckScreen();
-    void TakeCheckpoint();
+    // The changes since the last checkpoint.
+    nlohmann::json TakeCheckpoint();
     void Write();
+    void MarkReached(int64_t frame);
 
     Engine& _engine;
     Input& _input;
@@ -58,11 +63,16 @@ class Recorder {
     int _descriptor;
     int _digestEvery;
     Digest _digest;
-    FlatState _state;  // at the last checkpoint
+    nlohmann::json _reading;  // the state at the last checkpoint
+    FlatState _state;         // the same, flat
+    Screen& _screenSource;
     ScreenState _screen;
     std::string _pending;  // lines not yet written
     bool _finished = false;
-    bool _failed = false;  // a write failed: logged once, the run goes on
+    bool _failed = false;      // a write failed: logged once, the run goes on
+    char* _page = nullptr;     // the file's first page, mapped; null when it could not be
+    char* _reached = nullptr;  // the digits of the frame reached, in that page
+    int64_t _reachedFrame = 0;
     Connections _connections;
 };
 

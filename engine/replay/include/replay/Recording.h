@@ -74,6 +74,7 @@ struct RecordedEvent {
 
 // The state at the end of a frame, as the changes since the checkpoint before:
 // {"set": {path: value, ...}, "gone": [path, ...]} (either part absent when empty).
+// Checkpoints come every digestEvery frames; one without changes is not written.
 struct Checkpoint {
     int64_t frame = 0;
     nlohmann::json changes = nlohmann::json::object();
@@ -83,15 +84,17 @@ struct Checkpoint {
 struct Recording {
     RecordingHeader header;
     std::vector<RecordedEvent> events;    // in the order they came, slots never going back
-    std::vector<Checkpoint> checkpoints;  // in frame order
+    std::vector<Checkpoint> checkpoints;  // those with changes, in frame order
     // The run's last frame and its state after the quit, when it ended as it
     // should; none when the file stops short (the program crashed or was killed).
     std::optional<Checkpoint> end;
     // Whether the file's last line was cut in the middle (and left out).
     bool cutLine = false;
+    // The last frame the run finished, as its first line says.
+    int64_t reached = 0;
 
     // The last frame the recording covers: the end's, or the last one any
-    // line names.
+    // line names or the first line says was reached.
     int64_t LastFrame() const;
 };
 

@@ -3,7 +3,7 @@
 // run goes, read by people, and cut anywhere by a crash without losing what
 // came before.
 //
-//   recording 1                        the form and its version
+//   recording 1 reached 000000000042   the form, its version, the last frame run
 //   {"product":...,"build":...,...}    the header as one JSON object
 //   FRAME KIND ARGUMENTS...            events, checkpoints and the end
 //
@@ -14,6 +14,9 @@
 // frame), screen W H X Y SW SH "MODEL", c [CHANGES] (checkpoint), end
 // [CHANGES]. Numbers are written in their shortest exact form, so a float
 // reads back to the same bits.
+//
+// The frame reached is written over in place as the run goes (it has a
+// fixed width), so a crash between two lines still says how far it got.
 
 #include <iosfwd>
 #include <optional>
@@ -23,8 +26,11 @@
 
 namespace engine::replay {
 
-// The first two lines, each with its newline.
+// The first two lines, each with its newline; the frame reached is 0.
 std::string HeaderText(const RecordingHeader& header);
+// Where the frame reached's digits stand in the text, and how many there are.
+size_t ReachedOffset();
+inline constexpr size_t ReachedDigits = 12;
 // One line each, with its newline.
 std::string EventLine(const RecordedEvent& event);
 std::string CheckpointLine(const Checkpoint& checkpoint);

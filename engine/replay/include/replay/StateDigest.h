@@ -25,7 +25,9 @@ using FlatState = std::map<std::string, nlohmann::json>;
 
 // Every leaf of the value under its JSON pointer; an empty object or array is a leaf.
 FlatState Flatten(const nlohmann::json& value);
-// The program's digest with the engine's parts added, flat.
+// The program's digest with the engine's parts added.
+nlohmann::json DescribeState(Engine& engine, const Digest& digest);
+// The same, flat.
 FlatState TakeState(Engine& engine, const Digest& digest);
 
 // {"set": {...}, "gone": [...]} turning `from` into `to`, each part only when not empty.
