@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 
+#include "ReplayOptions.h"
 #include "RunLimits.h"
 #include "Tools.h"
 
@@ -64,8 +65,10 @@ std::string Usage(const SceneRange& scenes) {
     }
     sceneLine += ")\n";
     return "usage: galleon [--headless] [--seconds N] [--scene N] [--seed S] [--data-dir DIR] [--driver] "
-           "[--fps N] [--gles]\n"
+           "[--fps N] [--gles] [--record FILE [--checkpoint-every N]]\n"
            "              [--screen WxH] [--safe-area X,Y,W,H] [--device-model NAME] [--no-tutorial]\n"
+           "       galleon --replay FILE [--headless] [--until-frame N] [--check] [--speed X] [--data-dir "
+           "DIR]\n"
            "       galleon tool TOOL ...\n"
            "  --headless     run without a window\n"
            "  --seconds N    boot, run N seconds (0 to " +
@@ -81,9 +84,8 @@ std::string Usage(const SceneRange& scenes) {
            "  --safe-area X,Y,W,H  the safe area the platform reports, in pixels from the lower left\n"
            "                 (default the whole screen); it must lie inside the screen\n"
            "  --device-model NAME  the device model the platform reports (default Headless or Desktop)\n"
-           "  --no-tutorial  do not show the first-session tutorial this run\n"
-           "tools:\n" +
-           ToolUsageText();
+           "  --no-tutorial  do not show the first-session tutorial this run\n" +
+           ReplayUsageText() + "tools:\n" + ToolUsageText();
 }
 
 ParseResult ParseOptions(const std::vector<std::string>& args) {
@@ -131,6 +133,10 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
             }
         } else if (arg == "--help" || arg == "-h") {
             options.help = true;
+        } else if (auto taken = ParseReplayOption(args, i, options)) {
+            if (!taken->empty()) {
+                return {std::nullopt, *taken};
+            }
         } else if (arg == "--seconds" || arg == "--scene" || arg == "--seed" || arg == "--data-dir" ||
                    arg == "--fps") {
             auto text = value(arg.c_str());
@@ -166,6 +172,9 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
         } else {
             return {std::nullopt, "unknown option '" + arg + "'"};
         }
+    }
+    if (auto error = CheckReplayOptions(options)) {
+        return {std::nullopt, *error};
     }
     return {options, {}};
 }

@@ -1,6 +1,7 @@
 #pragma once
 // Command-line options of the galleon binary.
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -39,6 +40,13 @@ struct Options {
     std::optional<SafeAreaPixels> safeArea;
     std::optional<std::string> deviceModel;
     bool tutorial = true;  // --no-tutorial: the first-session tutorial stays off this run
+    // Recording and replay (ReplayOptions.h).
+    std::string record;                 // write the run to this file
+    std::string replay;                 // play this recording back
+    std::optional<int64_t> untilFrame;  // stop the replay after this frame
+    bool check = false;                 // compare the replay's state with the recording's
+    int checkpointEvery = 60;           // frames between a recording's checkpoints
+    double speed = 1;                   // a replay window's pace (0: as fast as it goes)
 };
 
 struct ParseResult {

@@ -10,9 +10,11 @@
 
 #include "ClickCommand.h"
 #include "Driver.h"
+#include "GameStateDescription.h"
 #include "InputCommands.h"
 #include "NodeQueries.h"
 #include "Options.h"
+#include "RecordReplay.h"
 #include "ScreenOptions.h"
 #include "Tools.h"
 #include "UpgradableTap.h"
@@ -63,20 +65,6 @@ std::filesystem::path FindAssets(const char* argv0) {
     return GALLEON_ASSETS_DIR;
 }
 
-// "money", "shipLevel" and "levels" from the models the newest context sees.
-void AddGameState(engine::Engine& engine, nlohmann::json& state) {
-    const auto& contexts = engine.Extension<engine::inject::ContextRegistry>().Contexts();
-    if (contexts.empty()) {
-        return;
-    }
-    auto& injection = contexts.back()->Injection();
-    auto data = injection.TryGet<Game::GameDataModel>();
-    auto balance = injection.TryGet<Game::BalanceModel>();
-    if (data && balance) {
-        state.update(Game::DescribeGameState(*data, *balance));
-    }
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -110,7 +98,16 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "galleon: %s\n%s", parsed.error.c_str(), usage.c_str());
         return 2;
     }
-    const galleon::Options& options = *parsed.options;
+    // A replay runs as its recording says (seed, step rate, scene, data folder).
+    std::unique_ptr<galleon::ReplayPlan> replay;
+    if (!parsed.options->replay.empty() && !parsed.options->help) {
+        std::string error;
+        if (!(replay = galleon::ReplayPlan::Make(*parsed.options, ProductName, error))) {
+            std::fprintf(stderr, "galleon: %s\n", error.c_str());
+            return 2;
+        }
+    }
+    const galleon::Options& options = replay ? replay->RunOptions() : *parsed.options;
     if (options.help) {
         std::fputs(usage.c_str(), stdout);
         return 0;
@@ -137,6 +134,11 @@ int main(int argc, char** argv) {
     const std::filesystem::path dataFolder = options.dataDir.empty()
                                                  ? engine::DefaultPersistentFolder(ProductName)
                                                  : std::filesystem::absolute(options.dataDir);
+    // Read before the engine reads (and the run changes) the data folder.
+    std::optional<galleon::RecordingPlan> recording;
+    if (!options.record.empty()) {
+        recording = galleon::PlanRecording(options, args, dataFolder, ProductName);
+    }
 
     // Authored paths (the window registry file among them) are relative to the assets folder.
     const std::filesystem::path assets = FindAssets(argv[0]);
@@ -151,8 +153,9 @@ int main(int argc, char** argv) {
     engine::EngineOptions engineOptions;
     engineOptions.productName = ProductName;
     // A played window runs on the real clock; the driver and headless runs
-    // keep the manual clock, so "advance" stays exact with a window too.
-    if (windowed && !options.driver) {
+    // keep the manual clock, so "advance" stays exact with a window too, as
+    // do recordings and replays, frame for frame.
+    if (windowed && !options.driver && !recording && !replay) {
         engineOptions.clock = std::make_unique<engine::RealClock>();
     } else {
         engineOptions.clock = std::make_unique<engine::ManualClock>(options.fps);
@@ -177,6 +180,12 @@ int main(int argc, char** argv) {
         windowOptions.height = screenSize.height;
         windowOptions.safeArea = galleon::SafeAreaFraction(options, screenSize);
         windowOptions.deviceModel = options.deviceModel.value_or("");
+        if (recording) {
+            windowOptions.maxFramesPerSecond = options.fps;  // fixed steps at the pace of play
+        }
+        if (replay) {
+            replay->ShapeWindow(windowOptions);
+        }
         if (auto window =
                 engine::sdl::Window::Open(engine, std::move(windowOptions))) {  // null (logged): headless
             engine::Log::Info("Drawing through " + window->GetRenderer().ContextVersion());
@@ -192,6 +201,17 @@ int main(int argc, char** argv) {
         engine.Extension<Core::Camera::ScreenCapture>().Provide([&backend](const std::filesystem::path& png) {
             return backend->HasWindow() && backend->Capture(png);
         });
+    if (replay) {
+        return replay->Play(engine, *backend);
+    }
+    std::unique_ptr<engine::replay::Recorder> recorder;  // goes before the engine, writing the run's end
+    if (recording) {
+        std::string error;
+        if (!(recorder = galleon::StartRecording(engine, std::move(*recording), error))) {
+            std::fprintf(stderr, "galleon: %s\n", error.c_str());
+            return 1;
+        }
+    }
 
     if (options.driver) {
         galleon::Driver driver(engine);  // before the first scene, so the log holds the whole boot
@@ -226,7 +246,7 @@ int main(int argc, char** argv) {
             KeaSDK::KeaSDKCore* core = KeaSDK::KeaSDKCore::Instance(engine);
             state["consent"] = KeaSDK::ConsentStateJson(
                 core != nullptr ? core->GetNode().GetComponent<KeaSDK::UserConsentFeature>() : nullptr);
-            AddGameState(engine, state);
+            galleon::AddGameState(engine, state);
             state["windows"] = WindowsPackage::DescribeWindowsState(engine);
             state.update(Game::UI::DescribeInterfaceState(engine));
             state["world"] = Game::DescribeWorldState(engine);

@@ -8,11 +8,28 @@
 
 namespace engine {
 
-Input::Input(Engine& engine) {
+Input::Input(Engine& engine) : _time(engine.GetTime()), _begunFrame(engine.GetTime().frameCount) {
     _phase = engine.OnPhase(FramePhase::Input, [this] {
         _poll.Dispatch(*this);
         BeginFrame();
     });
+}
+
+int64_t Input::FrameOfNextChange() const {
+    return _begunFrame == _time.frameCount ? _time.frameCount + 1 : _time.frameCount;
+}
+
+void Input::Queue(Change change) {
+    _changed.Dispatch(change);
+    _queue.push_back(std::move(change));
+}
+
+bool Input::Submit(InputChange change) {
+    if (change.kind == ChangeKind::Text) {
+        return TypeText(change.text);
+    }
+    Queue(std::move(change));
+    return true;
 }
 
 const Input::PressState& Input::Keys(Key key) const {
@@ -83,6 +100,7 @@ void Input::ReleaseAll() {
 }
 
 void Input::BeginFrame() {
+    _begunFrame = _time.frameCount;
     for (PressState& state : _keys) {
         state.wentDown = state.wentUp = false;
     }

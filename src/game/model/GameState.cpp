@@ -5,8 +5,9 @@
 
 namespace Game {
 
-nlohmann::json DescribeGameState(const GameDataModel& data, const BalanceModel& balance) {
-    nlohmann::json levels = nlohmann::json::array();
+std::vector<int> UpgradableLevels(const GameDataModel& data, const BalanceModel& balance) {
+    std::vector<int> levels;
+    levels.reserve(data.UpgradableScriptableList.size());
     for (size_t i = 0; i < data.UpgradableScriptableList.size(); ++i) {
         const UpgradableDefinition& definition = data.UpgradableScriptableList[i];
         int level = definition->CurrentLevel;
@@ -15,11 +16,20 @@ nlohmann::json DescribeGameState(const GameDataModel& data, const BalanceModel& 
         } else if (data.loadedUpgradableLevels && i < data.loadedUpgradableLevels->size()) {
             level = (*data.loadedUpgradableLevels)[i];
         }
-        const UpgradableClass& key = definition->upgradableClass;
+        levels.push_back(level);
+    }
+    return levels;
+}
+
+nlohmann::json DescribeGameState(const GameDataModel& data, const BalanceModel& balance) {
+    const std::vector<int> current = UpgradableLevels(data, balance);
+    nlohmann::json levels = nlohmann::json::array();
+    for (size_t i = 0; i < current.size(); ++i) {
+        const UpgradableClass& key = data.UpgradableScriptableList[i]->upgradableClass;
         levels.push_back({{"module", static_cast<int>(key.module)},
                           {"type", static_cast<int>(key.type)},
                           {"index", key.index},
-                          {"level", level}});
+                          {"level", current[i]}});
     }
     return {{"money", data.Money()}, {"shipLevel", data.ShipLevel}, {"levels", std::move(levels)}};
 }

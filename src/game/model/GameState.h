@@ -3,6 +3,8 @@
 // {"money": M, "shipLevel": S, "levels": [{"module":M,"type":T,"index":I,"level":L}, ...]}
 // with the levels in definition order.
 
+#include <vector>
+
 #include <nlohmann/json.hpp>
 
 namespace Game {
@@ -11,5 +13,8 @@ class GameDataModel;
 class BalanceModel;
 
 nlohmann::json DescribeGameState(const GameDataModel& data, const BalanceModel& balance);
+// The level of each definition, in definition order: its model's, else the
+// loaded save's, else the authored one.
+std::vector<int> UpgradableLevels(const GameDataModel& data, const BalanceModel& balance);
 
 }  // namespace Game

@@ -13,10 +13,11 @@
 extern char** environ;
 
 GalleonProcess::GalleonProcess(std::vector<std::string> args, const std::string& workingFolder,
-                               Tutorial tutorial) {
+                               Tutorial tutorial, const std::string& binary) {
     if (tutorial == Tutorial::Off && std::find(args.begin(), args.end(), "--driver") != args.end()) {
         args.push_back("--no-tutorial");
     }
+    const std::string program = binary.empty() ? std::string(GALLEON_BINARY) : binary;
     int in[2], out[2], err[2];
     if (pipe2(in, O_CLOEXEC) != 0 || pipe2(out, O_CLOEXEC) != 0 || pipe2(err, O_CLOEXEC) != 0) {
         throw std::runtime_error("pipe failed");
@@ -29,14 +30,14 @@ GalleonProcess::GalleonProcess(std::vector<std::string> args, const std::string&
     if (!workingFolder.empty()) {
         posix_spawn_file_actions_addchdir_np(&actions, workingFolder.c_str());
     }
-    args.insert(args.begin(), GALLEON_BINARY);
+    args.insert(args.begin(), program);
     std::vector<char*> argv;
     argv.reserve(args.size() + 1);
     for (auto& a : args) {
         argv.push_back(a.data());
     }
     argv.push_back(nullptr);
-    if (posix_spawn(&_pid, GALLEON_BINARY, &actions, nullptr, argv.data(), environ) != 0) {
+    if (posix_spawn(&_pid, program.c_str(), &actions, nullptr, argv.data(), environ) != 0) {
         throw std::runtime_error("could not start galleon");
     }
     posix_spawn_file_actions_destroy(&actions);
@@ -141,6 +142,22 @@ int GalleonProcess::Wait() {
         }
     }
     return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+}
+
+int GalleonProcess::Kill() {
+    if (_pid > 0) {
+        kill(_pid, SIGKILL);
+    }
+    return Wait();
+}
+
+int RunGalleon(const std::vector<std::string>& args, std::string& stdoutText, std::string& stderrText,
+               const std::string& binary) {
+    GalleonProcess process(args, {}, GalleonProcess::Tutorial::Off, binary);
+    const int code = process.Wait();
+    stdoutText = process.Stdout();
+    stderrText = process.Stderr();
+    return code;
 }
 
 int RunGalleon(const std::vector<std::string>& args, std::string* stderrText) {

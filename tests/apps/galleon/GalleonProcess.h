@@ -16,9 +16,10 @@ class GalleonProcess {
     // that plays the tutorial asks for it.
     enum class Tutorial { Off, Shown };
 
-    // workingFolder: where the process starts (the test's own folder when empty).
+    // workingFolder: where the process starts (the test's own folder when empty);
+    // binary: another copy of galleon (the built one when empty).
     explicit GalleonProcess(std::vector<std::string> args, const std::string& workingFolder = {},
-                            Tutorial tutorial = Tutorial::Off);
+                            Tutorial tutorial = Tutorial::Off, const std::string& binary = {});
     ~GalleonProcess();
     GalleonProcess(const GalleonProcess&) = delete;
     GalleonProcess& operator=(const GalleonProcess&) = delete;
@@ -30,6 +31,8 @@ class GalleonProcess {
     void Write(const std::string& text);
     // Closes standard input and waits; returns the exit code.
     int Wait();
+    // Ends the process as a crash would (SIGKILL), then as Wait.
+    int Kill();
     const std::string& Stderr() const { return _stderr; }
     // What was written to standard output and not read as an answer.
     const std::string& Stdout() const { return _buffer; }
@@ -47,3 +50,6 @@ class GalleonProcess {
 
 // Runs galleon to the end with no input; returns the exit code and fills stderr.
 int RunGalleon(const std::vector<std::string>& args, std::string* stderrText = nullptr);
+// The same, also giving what it wrote to standard output.
+int RunGalleon(const std::vector<std::string>& args, std::string& stdoutText, std::string& stderrText,
+               const std::string& binary = {});

@@ -49,6 +49,14 @@ void EventTranslator::ForgetFinger(SDL_FingerID finger) {
 }
 
 void EventTranslator::Handle(const SDL_Event& event) {
+    if (!_readsInput) {
+        const bool kept = event.type == SDL_QUIT || (event.type == SDL_WINDOWEVENT &&
+                                                     (event.window.event == SDL_WINDOWEVENT_CLOSE ||
+                                                      event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED));
+        if (!kept) {
+            return;
+        }
+    }
     switch (event.type) {
         case SDL_QUIT:
             _engine.Quit();

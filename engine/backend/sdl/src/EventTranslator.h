@@ -32,6 +32,8 @@ class EventTranslator {
         : _engine(engine), _input(input), _onResize(std::move(onResize)) {}
 
     void SetSurface(const Surface& surface) { _surface = surface; }
+    // False: only closing and resizing are handled.
+    void SetReadsInput(bool reads) { _readsInput = reads; }
     void Handle(const SDL_Event& event);
     bool Minimised() const { return _minimised; }
 
@@ -49,6 +51,7 @@ class EventTranslator {
     std::vector<SDL_FingerID> _fingers;  // index = engine finger id
     std::vector<bool> _fingerUsed;
     bool _minimised = false;
+    bool _readsInput = true;
 };
 
 }  // namespace engine::sdl

@@ -177,6 +177,7 @@ Window::Window(Engine& engine, WindowOptions options, std::unique_ptr<Platform> 
     _renderer = std::make_unique<Renderer>(engine, _options.renderer);
     Input& input = engine.Extension<Input>();
     _platform->events = std::make_unique<EventTranslator>(engine, input, [this] { UpdateScreen(); });
+    _platform->events->SetReadsInput(_options.readsInput);
     UpdateScreen();
     _poll = input.OnPoll([this](Input&) { PumpEvents(); });
     _draw = engine.OnPhase(FramePhase::Draw, [this] { Draw(); });
@@ -186,6 +187,11 @@ Window::~Window() {
     _poll.Disconnect();
     _draw.Disconnect();
     _renderer.reset();  // its GL objects go while the context is current
+}
+
+void Window::SetReadsInput(bool reads) {
+    _options.readsInput = reads;
+    _platform->events->SetReadsInput(reads);
 }
 
 void Window::UpdateScreen() {

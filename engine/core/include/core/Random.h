@@ -18,6 +18,8 @@ class Random {
     // [0, 1], both ends included.
     float Value();
     uint32_t NextBits();
+    // Where the sequence stands: equal states give equal numbers from here on.
+    uint64_t State() const { return _state; }
 
   private:
     uint64_t _state = 0;

@@ -15,6 +15,9 @@
 // Touches: a touch that goes down and up before a frame is seen is reported
 // as Began in one frame and Ended in the next, so no tap is lost. A touch is
 // listed for one frame after it ended or was cancelled, then dropped.
+//
+// Every change is an InputChange; OnChange tells a listener (a recorder) of
+// each one as it is queued, and Submit queues one again (a player).
 
 #include <array>
 #include <functional>
@@ -29,6 +32,31 @@
 #include "rawinput/Key.h"
 
 namespace engine {
+
+// One queued change of the input state, as the writing calls below make it.
+struct InputChange {
+    enum class Kind {
+        KeyDown,
+        KeyUp,
+        Text,
+        ButtonDown,
+        ButtonUp,
+        Move,
+        Scroll,
+        TouchDown,
+        TouchMove,
+        TouchUp,
+        TouchCancel,
+        ReleaseAll
+    };
+    explicit InputChange(Kind kind, int code = 0, Vec2 value = {0, 0}, std::string text = {})
+        : kind(kind), code(code), value(value), text(std::move(text)) {}
+    bool operator==(const InputChange&) const = default;
+    Kind kind;
+    int code;    // key, button or touch id
+    Vec2 value;  // pointer position, touch position or scroll amount
+    std::string text;
+};
 
 struct Touch {
     int id = 0;  // fingers are 0, 1, 2...
@@ -79,6 +107,16 @@ class Input final : public EngineExtension {
     void TouchCancel(int id);
     // Releases every key and button and cancels every touch (focus lost).
     void ReleaseAll();
+    // Any of the above as a record; text is checked as TypeText checks it.
+    bool Submit(InputChange change);
+
+    // The engine frame whose input phase applies a change queued now: the
+    // current frame while its poll listeners run, else the next one.
+    int64_t FrameOfNextChange() const;
+    // Called with each change as it is queued.
+    Connection OnChange(std::function<void(const InputChange&)> listener) {
+        return _changed.Connect(std::move(listener));
+    }
 
     // Called at the start of each input phase, before queued changes apply.
     Connection OnPoll(std::function<void(Input&)> listener) { return _poll.Connect(std::move(listener)); }
@@ -89,28 +127,8 @@ class Input final : public EngineExtension {
         bool wentDown = false;
         bool wentUp = false;
     };
-    enum class ChangeKind {
-        KeyDown,
-        KeyUp,
-        Text,
-        ButtonDown,
-        ButtonUp,
-        Move,
-        Scroll,
-        TouchDown,
-        TouchMove,
-        TouchUp,
-        TouchCancel,
-        ReleaseAll
-    };
-    struct Change {
-        explicit Change(ChangeKind kind, int code = 0, Vec2 value = {0, 0}, std::string text = {})
-            : kind(kind), code(code), value(value), text(std::move(text)) {}
-        ChangeKind kind;
-        int code;  // key, button or touch id
-        Vec2 value;
-        std::string text;
-    };
+    using ChangeKind = InputChange::Kind;
+    using Change = InputChange;
 
     const PressState& Keys(Key key) const;
     const PressState& Buttons(MouseButton button) const;
@@ -118,7 +136,7 @@ class Input final : public EngineExtension {
     // False when the change must wait for the next frame.
     bool Apply(const Change& change);
     Touch* FindTouchToChange(int id);
-    void Queue(Change change) { _queue.push_back(std::move(change)); }
+    void Queue(Change change);
 
     std::array<PressState, static_cast<size_t>(Key::Count)> _keys{};
     std::array<PressState, static_cast<size_t>(MouseButton::Count)> _buttons{};
@@ -129,7 +147,10 @@ class Input final : public EngineExtension {
     std::vector<Touch> _touches;
     std::vector<Vec2> _touchStarts;  // position of each touch at the frame start
     std::vector<Change> _queue;
+    const Time& _time;
+    int64_t _begunFrame;  // the engine frame of the last BeginFrame
     Event<Input&> _poll;
+    Event<const InputChange&> _changed;
     Connection _phase;
 };
 

@@ -57,6 +57,8 @@ class Window final : public Backend {
     int Width() const { return _width; }
     int Height() const { return _height; }
     void SetTitle(const std::string& title);
+    // As WindowOptions::readsInput, from the next frame's events on.
+    void SetReadsInput(bool reads);
     Renderer& GetRenderer() { return *_renderer; }
     // Seconds the last engine step took, drawing and presenting included.
     double LastFrameSeconds() const { return _lastFrameSeconds; }

@@ -29,6 +29,9 @@ struct WindowOptions {
     // A device profile's safe area, in fractions of the window from the lower
     // left (x, y, width, height); none: the whole window is safe.
     std::optional<Rect> safeArea;
+    // False: the window's keys, pointer, focus and minimising do not reach
+    // the engine (a replay shows its frames); closing it still quits.
+    bool readsInput = true;
     // The device model the Screen reports; empty keeps "Desktop".
     std::string deviceModel;
     RendererOptions renderer;
