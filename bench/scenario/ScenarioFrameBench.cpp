@@ -4,8 +4,9 @@
 // the main scene's idle frame booted the same way, as the peer to compare.
 // Needs a display:
 //   xvfb-run -a -s "-screen 0 1280x1024x24" build/bench/bench/scenario/bench_scenario
-// Counters: median_ms of one whole frame (update, drawing, presenting) and
-// timeline_s, where the cutscene's timeline stood when the measuring ended.
+// Counters: median_ms of one whole frame (update, drawing, presenting),
+// draw_calls of the last one, and timeline_s, where the cutscene's timeline
+// stood when the measuring ended.
 
 #include <benchmark/benchmark.h>
 
@@ -86,6 +87,7 @@ void Measure(benchmark::State& state, Window& w, int scene) {
         return;
     }
     state.counters["median_ms"] = Median(frames);
+    state.counters["draw_calls"] = w.window->GetRenderer().LastFrame().drawCalls;
     const Game::TimeLineRepeaterView* repeater = w.Repeater();
     state.counters["timeline_s"] =
         repeater != nullptr && repeater->Timeline() != nullptr ? repeater->Timeline()->Time() : 0.0;

@@ -1,7 +1,7 @@
 // Scene 8, the finger track: a pointing hand draws a way across the water
 // from the galleon to a treasure island, and the path builds itself under
 // it, stone after stone dropping into place; the hand taps the chest at the
-// end, which bursts with gold, and a ripple runs back along the stones.
+// end, which bursts with gold, and a ripple runs along the stones.
 
 #include <cmath>
 #include <vector>

@@ -1,5 +1,6 @@
 #include "game/scenario/PathwayAnimationView.h"
 
+#include <functional>
 #include <string>
 
 #include "core/Log.h"
@@ -61,61 +62,51 @@ void PathwayAnimationView::HideAnimated() {
     }
 }
 
+void PathwayAnimationView::AfterWait(int i, std::function<void(engine::Node&)> act) {
+    engine::Handle<engine::Node> handle = _segments[static_cast<size_t>(i)];
+    engine::tween::Call(
+        GetEngine(), handle, Wait(i), [handle, act = std::move(act)] { act(*handle.Get()); },
+        engine::tween::TimeMode::Real);
+}
+
 void PathwayAnimationView::FallDown(int i) {
-    engine::Node* segment = Segment(i, "FallDown");
-    if (segment == nullptr) {
+    if (Segment(i, "FallDown") == nullptr) {
         return;
     }
     const engine::Vec3 place = _segmentsPosition[static_cast<size_t>(i)];
     const float settle = timeForSwitch;
-    engine::Handle<engine::Node> handle(segment);
-    engine::tween::Call(
-        GetEngine(), handle, Wait(i),
-        [handle, place, settle] {
-            engine::Node* node = handle.Get();
-            engine::Transform& transform = engine::Transform::Ensure(*node);
-            transform.SetLocalPosition(place + engine::Vec3(0, DropHeight, 0));
-            node->SetActive(true);
-            engine::tween::LocalMoveTo(transform, place - engine::Vec3(0, Overshoot, 0), settle)
-                .OnComplete([&transform, place, settle] {
-                    engine::tween::LocalMoveTo(transform, place, settle * 0.5f);
-                });
-        },
-        engine::tween::TimeMode::Real);
+    AfterWait(i, [place, settle](engine::Node& node) {
+        engine::Transform& transform = engine::Transform::Ensure(node);
+        transform.SetLocalPosition(place + engine::Vec3(0, DropHeight, 0));
+        node.SetActive(true);
+        engine::tween::LocalMoveTo(transform, place - engine::Vec3(0, Overshoot, 0), settle)
+            .OnComplete(
+                [&transform, place, settle] { engine::tween::LocalMoveTo(transform, place, settle * 0.5f); });
+    });
 }
 
 void PathwayAnimationView::ScaleUp(int i) {
-    engine::Node* segment = Segment(i, "ScaleUp");
-    if (segment == nullptr) {
+    if (Segment(i, "ScaleUp") == nullptr) {
         return;
     }
     const engine::Vec3 size = _segmentsScale[static_cast<size_t>(i)];
     const float settle = timeForSwitch;
-    engine::Handle<engine::Node> handle(segment);
-    engine::tween::Call(
-        GetEngine(), handle, Wait(i),
-        [handle, size, settle] {
-            engine::Transform& transform = engine::Transform::Ensure(*handle.Get());
-            engine::tween::ScaleTo(transform, size * Swell, settle).OnComplete([&transform, size, settle] {
-                engine::tween::ScaleTo(transform, size, settle * 0.5f);
-            });
-        },
-        engine::tween::TimeMode::Real);
+    AfterWait(i, [size, settle](engine::Node& node) {
+        engine::Transform& transform = engine::Transform::Ensure(node);
+        engine::tween::ScaleTo(transform, size * Swell, settle).OnComplete([&transform, size, settle] {
+            engine::tween::ScaleTo(transform, size, settle * 0.5f);
+        });
+    });
 }
 
 void PathwayAnimationView::ScaleDown(int i) {
-    engine::Node* segment = Segment(i, "ScaleDown");
-    if (segment == nullptr) {
+    if (Segment(i, "ScaleDown") == nullptr) {
         return;
     }
     const float settle = timeForSwitch;
-    engine::Handle<engine::Node> handle(segment);
-    engine::tween::Call(
-        GetEngine(), handle, Wait(i),
-        [handle, settle] {
-            engine::tween::ScaleTo(engine::Transform::Ensure(*handle.Get()), engine::Vec3(0), settle);
-        },
-        engine::tween::TimeMode::Real);
+    AfterWait(i, [settle](engine::Node& node) {
+        engine::tween::ScaleTo(engine::Transform::Ensure(node), engine::Vec3(0), settle);
+    });
 }
 
 void PathwayAnimationView::Hide(int i) {

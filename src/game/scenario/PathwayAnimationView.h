@@ -13,6 +13,7 @@
 // moves are tweens in game time. An index outside 1..count-1 is logged and
 // ignored.
 
+#include <functional>
 #include <vector>
 
 #include "core/Component.h"
@@ -46,6 +47,8 @@ class PathwayAnimationView final : public engine::Component {
     // The segment, or null (logged) when i names none that can move.
     engine::Node* Segment(int i, const char* operation) const;
     float Wait(int i) const;
+    // Runs act on segment i (a valid index) when its wait is over.
+    void AfterWait(int i, std::function<void(engine::Node&)> act);
 
     std::vector<engine::Handle<engine::Node>> _segments;
     std::vector<engine::Vec3> _segmentsScale;

@@ -130,14 +130,7 @@ TEST(ScenarioTest, EveryScenarioStartedFromTheCommandLine_EndsInTheMainSceneAfte
                                      run->data.Path().string()});
         runs.push_back(std::move(run));
     }
-    std::vector<std::string> expected = {
-        "[CONTEXT::Binding] EventCatcherInstaller (Core.Input.EventCatcherInstaller)",
-        "[CONTEXT::Binding] IdleCameraInstaller (Core.Camera.IdleCameraInstaller)",
-        "[CONTEXT::Binding] WindowsInstaller (Game.UI.WindowsInstaller)",
-        "App Context scene must be initialized first! Switching scene...",
-        "App Context scene must be initialized first! Switching scene..."};
-    const auto& full = testing_support::ExpectedFullBoot();
-    expected.insert(expected.end(), full.begin(), full.end());
+    const std::vector<std::string> expected = testing_support::ExpectedBootFromGameScene();
     for (auto& run : runs) {
         SCOPED_TRACE("--scene " + std::to_string(run->scene));
         Driven driven{*run->galleon};

@@ -50,9 +50,10 @@ TEST(ScenarioPiecesTest, AFleetSailsAlongItsForwardAtItsSpeed) {
 TEST(ScenarioPiecesTest, StartFormation_PlaysEachShipsClipOfThatNumber_AndLogsAShipWithout) {
     testing_support::TestEngine engine;
     auto controller = std::make_shared<engine::AnimatorController>();
-    controller->clips = {Clip("Idle", engine::Vec3(0)), Clip("Line_Form1trans", engine::Vec3(1, 0, 0)),
-                         Clip("Wedge_Form2trans_left", engine::Vec3(0, 0, 5)),
-                         Clip("Form12trans", engine::Vec3(9, 9, 9))};
+    // Form12trans first: formation 1 must not take it.
+    controller->clips = {Clip("Idle", engine::Vec3(0)), Clip("Form12trans", engine::Vec3(9, 9, 9)),
+                         Clip("Line_Form1trans", engine::Vec3(1, 0, 0)),
+                         Clip("Wedge_Form2trans_left", engine::Vec3(0, 0, 5))};
     auto other = std::make_shared<engine::AnimatorController>();
     other->clips = {Clip("Idle", engine::Vec3(0)), Clip("Form2trans", engine::Vec3(-3, 0, 0))};
     auto bare = std::make_shared<engine::AnimatorController>();
@@ -80,7 +81,7 @@ TEST(ScenarioPiecesTest, StartFormation_PlaysEachShipsClipOfThatNumber_AndLogsAS
     EXPECT_EQ(ships[0]->CurrentClip()->name, "Line_Form1trans") << "Form12trans is not formation 1";
 }
 
-// A camera turned down and round, and a parent that rolls.
+// A camera turned down, round and rolled, and a parent that rolls.
 struct FacingFixture : ::testing::Test {
     testing_support::TestEngine engine;
     engine::Node* eye = nullptr;
@@ -89,7 +90,7 @@ struct FacingFixture : ::testing::Test {
     void Build(const std::function<void(engine::Node& sign)>& add) {
         engine.LoadScene([&](engine::Scene& scene) {
             eye = &scene.CreateRoot("Camera");
-            eye->AddComponent<engine::Transform>(engine::Vec3(0, 10, -10), engine::Euler(30, 20, 0));
+            eye->AddComponent<engine::Transform>(engine::Vec3(0, 10, -10), engine::Euler(30, 20, 12));
             eye->AddComponent<engine::Camera>().SetMain(true);
             parent = &scene.CreateRoot("Ship");
             parent->AddComponent<engine::Transform>(engine::Vec3(3, 0, 4), engine::Euler(0, 40, 15));
@@ -105,7 +106,7 @@ TEST_F(FacingFixture, CameraFacingText_LooksAlongTheMainCamerasForward_AsTheCame
     Build([](engine::Node& sign) { sign.AddComponent<Game::CameraFacing_text>(); });
     engine->StepFrames(1);
     EXPECT_TRUE(Near(Sign().Forward(), engine::Transform::Of(*eye)->Forward(), 1e-4f));
-    engine::Transform::Of(*eye)->SetRotation(engine::Euler(10, -70, 0));
+    engine::Transform::Of(*eye)->SetRotation(engine::Euler(10, -70, -20));
     engine->StepFrames(1);
     EXPECT_TRUE(Near(Sign().Forward(), engine::Transform::Of(*eye)->Forward(), 1e-4f));
     EXPECT_TRUE(Near(Sign().Up(), engine::Transform::Of(*eye)->Up(), 1e-4f));
