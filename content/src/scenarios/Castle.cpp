@@ -62,7 +62,7 @@ void BuildStones(const Stage& stage, int count) {
 }
 
 void Hit(Cut& cut, const std::string& name, float at) {
-    cut.Burst(at, name + "/Flash", 16).Burst(at, name + "Dust", 10);
+    cut.Burst(at, name + "/Flash", 16).Burst(at, name + "Dust", 6);
 }
 
 void Topple(Cut& cut, const CastlePiece& piece, const engine::Vec3& centre, float at,
@@ -73,9 +73,9 @@ void Topple(Cut& cut, const CastlePiece& piece, const engine::Vec3& centre, floa
     cut.Glide(piece.name, at, at + Crumble, piece.at, piece.at + engine::Vec3(0, -Sink, 0), standing,
               standing + turn);
     cut.Hide(piece.name, at + Crumble);
-    cut.Burst(at, piece.name + "Dust", 30)
-        .Burst(at + 0.7f, piece.name + "Dust", 40)
-        .Burst(at + 1.4f, piece.name + "Dust", 30);
+    cut.Burst(at, piece.name + "Dust", 14)
+        .Burst(at + 0.7f, piece.name + "Dust", 18)
+        .Burst(at + 1.4f, piece.name + "Dust", 14);
     for (int i = 0; i < stones; ++i) {
         const float angle = 2.4f * static_cast<float>(i) + piece.yaw;
         // Out from the piece, but on the island's top.

@@ -71,7 +71,7 @@ void BuildCastleDestructionScene(engine::Scene& scene) {
         stone += stones;
     }
     cut.Emit(8.4f, "KeepFire").StopEmitting(11.4f, "KeepFire");
-    cut.Burst(10.8f, "Collapse", 60).Burst(11.6f, "Collapse", 50);
+    cut.Burst(10.8f, "Collapse", 30).Burst(11.6f, "Collapse", 24);
     cut.Camera(0, 4.5f, {-7, 5, -17}, {-2, 6, -14}, {0, 8, 28}, {0, 7, 28})
         .Camera(4.5f, 9.5f, {-2, 6, -14}, {16, 10, 2}, {0, 7, 28}, {0, 6, 30})
         .Camera(9.5f, Length, {16, 10, 2}, {-4, 22, -14}, {0, 6, 30}, {0, 4, 30});

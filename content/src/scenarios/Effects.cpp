@@ -17,7 +17,7 @@ engine::ParticleSettings Cued() {
 
 engine::ParticleSettings Smoke(float size) {
     engine::ParticleSettings settings = Cued();
-    settings.startLifetime = 2.2f;
+    settings.startLifetime = 1.8f;
     settings.startSpeed = 2.2f;
     settings.startSize = size;
     settings.startColor = {0.86f, 0.86f, 0.84f, 0.85f};
@@ -42,10 +42,10 @@ engine::ParticleSettings Fire() {
     engine::ParticleSettings settings = Cued();
     settings.looping = true;
     settings.duration = 30;
-    settings.emissionRate = 40;
-    settings.startLifetime = 1.0f;
+    settings.emissionRate = 26;
+    settings.startLifetime = 0.9f;
     settings.startSpeed = 3.0f;
-    settings.startSize = 1.8f;
+    settings.startSize = 1.7f;
     settings.startColor = {1.0f, 0.48f, 0.14f, 0.95f};
     settings.gravity = -1.5f;
     settings.coneAngle = 20;
@@ -67,9 +67,9 @@ engine::ParticleSettings Splash() {
 
 engine::ParticleSettings Dust() {
     engine::ParticleSettings settings = Cued();
-    settings.startLifetime = 2.6f;
+    settings.startLifetime = 2.0f;
     settings.startSpeed = 3;
-    settings.startSize = 2.4f;
+    settings.startSize = 2.1f;
     settings.startColor = {0.72f, 0.66f, 0.56f, 0.8f};
     settings.gravity = -0.3f;
     settings.coneAngle = 80;

@@ -44,8 +44,6 @@ Stage::Stage(engine::Scene& scene, const StageSettings& settings)
       _delay(settings.delay) {
     world::Place director = Director();
     director.At({0, 0, 0});
-    director.Add("Sky").Shows(world::SkyDome(480), looks.sky);
-    director.Add("Sea").Shows(world::SeaMesh(470), looks.sea);
     auto& waves = director.With<Game::ShaderScript>();
     waves.mat = looks.sea;
     waves._Speed = settings.waveSpeed;
@@ -72,6 +70,10 @@ world::Place Stage::Effect(const world::Place& parent, std::string name, const e
 
 void Stage::Roll(const Cut& cut) const {
     world::Place director = Director();
+    // Drawn after the scene's things, so the depth test spares the pixels
+    // they cover: the sea and the sky fill most of the screen.
+    director.Add("Sea").Shows(world::SeaMesh(470), looks.sea);
+    director.Add("Sky").Shows(world::SkyDome(480), looks.sky);
     director.With<engine::TimelinePlayer>(cut.Make(), true, engine::TimelineWrap::Hold);
     auto& repeater = director.With<Game::TimeLineRepeaterView>();
     repeater.delay = _delay;

@@ -43,8 +43,8 @@ class Stage {
                         const engine::ParticleSettings& settings,
                         const engine::Vec3& turn = {-90, 0, 0}) const;
 
-    // The timeline on the director, started by a repeater that returns to
-    // the main scene when it has played.
+    // The sea and the sky, then the timeline on the director, started by a
+    // repeater that returns to the main scene when it has played.
     void Roll(const Cut& cut) const;
 
     world::Looks looks;
