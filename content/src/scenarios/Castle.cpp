@@ -73,9 +73,7 @@ void Topple(Cut& cut, const CastlePiece& piece, const engine::Vec3& centre, floa
     cut.Glide(piece.name, at, at + Crumble, piece.at, piece.at + engine::Vec3(0, -Sink, 0), standing,
               standing + turn);
     cut.Hide(piece.name, at + Crumble);
-    cut.Burst(at, piece.name + "Dust", 14)
-        .Burst(at + 0.7f, piece.name + "Dust", 18)
-        .Burst(at + 1.4f, piece.name + "Dust", 14);
+    cut.Burst(at, piece.name + "Dust", 14).Burst(at + 0.8f, piece.name + "Dust", 18);
     for (int i = 0; i < stones; ++i) {
         const float angle = 2.4f * static_cast<float>(i) + piece.yaw;
         // Out from the piece, but on the island's top.
