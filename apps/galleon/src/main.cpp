@@ -33,6 +33,7 @@
 #include "game/model/BalanceModel.h"
 #include "game/model/GameDataModel.h"
 #include "game/model/GameState.h"
+#include "game/scenario/ScenarioState.h"
 #include "game/tutorial/TutorialState.h"
 #include "game/tutorial/TutorialSwitch.h"
 #include "game/ui/InterfaceState.h"
@@ -253,6 +254,7 @@ int main(int argc, char** argv) {
             state["world"].update(Game::DescribeChests(engine));
             state["tutorial"] = Game::Tutorial::DescribeTutorialState(engine);
             state["audio"] = Game::Audio::DescribeAudioState(engine);
+            state["timeline"] = Game::DescribeScenarioState(engine);
         });
         engine.Scenes().LoadNow(options.scene.value_or(0));
         return driver.Run(std::cin, std::cout);

@@ -34,13 +34,7 @@ TEST(BootTest, FromTheGameScene_WarnsLoadsSceneZeroAndRunsTheFullOrder) {
     GalleonProcess galleon({"--headless", "--driver", "--scene", "2", "--data-dir", data.Path().string()});
     galleon.Send({{"cmd", "advance"}, {"frames", 10}});
     // The game context installs its own installers first, then finds it is the first context.
-    std::vector<std::string> expected = {
-        "[CONTEXT::Binding] EventCatcherInstaller (Core.Input.EventCatcherInstaller)",
-        "[CONTEXT::Binding] IdleCameraInstaller (Core.Camera.IdleCameraInstaller)",
-        "[CONTEXT::Binding] WindowsInstaller (Game.UI.WindowsInstaller)",
-        "App Context scene must be initialized first! Switching scene...",
-        "App Context scene must be initialized first! Switching scene..."};
-    expected.insert(expected.end(), FullBoot.begin(), FullBoot.end());
+    const std::vector<std::string> expected = testing_support::ExpectedBootFromGameScene();
     EXPECT_EQ(BootLines(galleon), expected);
     EXPECT_EQ(galleon.Send({{"cmd", "state"}})["scene"], 2);
 }

@@ -93,26 +93,15 @@ TEST_F(DriverTest, CommandsANewUserMeets_AreAnsweredWithTheirRealCause) {
                                                {"fitted", nullptr}}));
 }
 
-TEST_F(DriverTest, SceneWithoutAuthoredContent_SaysSoInOneLogLine) {
-    GalleonProcess galleon(Args({"--scene", "7"}));
-    galleon.Send({{"cmd", "advance"}, {"frames", 1}});
-    const nlohmann::json lines = galleon.Send({{"cmd", "log"}})["lines"];
-    int said = 0;
-    for (const auto& line : lines) {
-        said += line["text"] == "Scene 7 has no authored content yet: it is empty" ? 1 : 0;
-    }
-    EXPECT_EQ(said, 1) << lines.dump();
-    EXPECT_EQ(galleon.Send({{"cmd", "state"}})["scene"], 7);
-}
-
 TEST(GalleonOptionsTest, Help_ListsTheToolsAndTheSceneRange) {
     GalleonProcess help({"--help"});
     ASSERT_EQ(help.Wait(), 0);
     for (const char* part :
-         {"--scene N      start from build index N, 0 to 10", "3 to 10 are empty for now",
-          "galleon tool consent dump FILE", "galleon tool consent write FILE", "galleon tool windows-json"}) {
+         {"--scene N      start from build index N, 0 to 10", "galleon tool consent dump FILE",
+          "galleon tool consent write FILE", "galleon tool windows-json"}) {
         EXPECT_NE(help.Stdout().find(part), std::string::npos) << part << "\n" << help.Stdout();
     }
+    EXPECT_EQ(help.Stdout().find("empty for now"), std::string::npos) << "every scene has content";
 }
 
 TEST(GalleonOptionsTest, BadOptions_PrintUsageAndExitTwo_SecondsRunExitsZero) {

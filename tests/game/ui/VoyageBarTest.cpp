@@ -78,7 +78,8 @@ TEST(VoyageBarTest, TheEnd_PaysTheSceneReward_Saves_ClosesTheWindows_AndLoadsThe
         std::vector<float> events;
         engine::Connection heard = data->OnMoneyChange([&events](float money) { events.push_back(money); });
         // The income routine runs after the updates: a tick may fall in the
-        // voyage's last frame, after the save.
+        // voyage's last frame, after the voyage's save; the save as the scene
+        // goes keeps it.
         int ticks = 0;
         engine::Connection tick = screen.Get<Game::GainIncomeSignal>()->AddListener([&ticks] { ++ticks; });
         for (int frame = 0; frame < 60 * 30 && screen.engine->Scenes().ActiveSceneIndex() == 2; ++frame) {
@@ -95,7 +96,8 @@ TEST(VoyageBarTest, TheEnd_PaysTheSceneReward_Saves_ClosesTheWindows_AndLoadsThe
             << "the reward raises no money event, so the counter never shows it";
         const auto saved = nlohmann::json::parse(
             ReadFile(screen.engine.Folder() / "persistent" / "Saves" / "SaveData.data"));
-        EXPECT_EQ(saved["savedMoney"].get<float>(), before + reward);
+        EXPECT_EQ(saved["savedMoney"].get<float>(), before + reward + 30.0f * static_cast<float>(ticks))
+            << "seed " << seed << ": the money as the game scene went";
         EXPECT_EQ(screen.Shown("UI"), "") << "every window closes before the scene changes";
     }
     EXPECT_EQ(scenes, (std::set<int>{4, 5})) << "both scenario scenes are picked";

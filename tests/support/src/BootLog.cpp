@@ -31,6 +31,17 @@ const std::vector<std::string>& ExpectedFullBoot() {
     return lines;
 }
 
+std::vector<std::string> ExpectedBootFromGameScene() {
+    std::vector<std::string> lines = {
+        "[CONTEXT::Binding] EventCatcherInstaller (Core.Input.EventCatcherInstaller)",
+        "[CONTEXT::Binding] IdleCameraInstaller (Core.Camera.IdleCameraInstaller)",
+        "[CONTEXT::Binding] WindowsInstaller (Game.UI.WindowsInstaller)",
+        "App Context scene must be initialized first! Switching scene...",
+        "App Context scene must be initialized first! Switching scene..."};
+    lines.insert(lines.end(), ExpectedFullBoot().begin(), ExpectedFullBoot().end());
+    return lines;
+}
+
 std::vector<std::string> BootLines(const std::vector<std::string>& logTexts) {
     std::vector<std::string> lines;
     for (const std::string& text : logTexts) {

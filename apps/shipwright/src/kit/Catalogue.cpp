@@ -2,6 +2,7 @@
 
 #include "models/Isles.h"
 #include "models/Models.h"
+#include "models/ScenarioModels.h"
 
 namespace shipwright {
 
@@ -49,6 +50,8 @@ const std::vector<ModelRecipe>& Catalogue() {
             {"Covers/Tarp", BuildTarp},
         };
         list.insert(list.end(), rest.begin(), rest.end());
+        const std::vector<ModelRecipe> scenarios = ScenarioRecipes();
+        list.insert(list.end(), scenarios.begin(), scenarios.end());
         return list;
     }();
     return recipes;

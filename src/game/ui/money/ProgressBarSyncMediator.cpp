@@ -38,7 +38,14 @@ void ProgressBarSyncMediator::OnFrame() {
     }
 }
 
+void ProgressBarSyncMediator::OnRemove() {
+    if (_ended) {
+        GDModel->Save();
+    }
+}
+
 void ProgressBarSyncMediator::EndVoyage() {
+    _ended = true;
     engine::Engine& engine = View->GetEngine();
     const int scene = Core::Utilities::RandomInt(engine.GetRandom(), BattleScene, SiegeScene);
     GDModel->alertMoneyChange = false;

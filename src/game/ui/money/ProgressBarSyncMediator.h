@@ -32,6 +32,9 @@ class ProgressBarSyncMediator : public engine::inject::Mediator {
 
     void Inject(engine::inject::Injector& in) { in(View, GDModel, CloseWindowSignal); }
     void OnRegister() override;
+    // Once the voyage has ended, saves again as the scene goes: an income
+    // tick that fell in the last frame, after the voyage's save, is kept.
+    void OnRemove() override;
 
     // The elapsed fraction of a voyage from start to end, 0..1, at now.
     static float Fraction(double now, double startTime, double endTime, double length);
@@ -44,6 +47,7 @@ class ProgressBarSyncMediator : public engine::inject::Mediator {
     double _startTime = 0;  // when it began
     engine::Vec2 _shipPosition{0, 0};
     engine::Connection _frame;
+    bool _ended = false;
 };
 
 }  // namespace Game::UI

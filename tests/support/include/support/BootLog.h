@@ -9,6 +9,9 @@ namespace testing_support {
 
 // From scene 0 to the launched game context.
 const std::vector<std::string>& ExpectedFullBoot();
+// The game scene loaded first: its context installs, finds no application
+// context and sends the game to scene 0, whose full boot follows.
+std::vector<std::string> ExpectedBootFromGameScene();
 // The boot lines of a log ("[CONTEXT…" and the scene-switch warning), cut before " - ".
 std::vector<std::string> BootLines(const std::vector<std::string>& logTexts);
 
