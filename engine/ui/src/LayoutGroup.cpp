@@ -58,6 +58,9 @@ void LayoutGroup::Layout() {
         }
     }
     if (children.empty()) {
+        if (_fitChildren) {
+            FitLength(_vertical ? _padding.top + _padding.bottom : _padding.left + _padding.right);
+        }
         return;
     }
     _layingOut = true;
@@ -104,6 +107,16 @@ void LayoutGroup::Layout() {
                                    -(_padding.top + offset.y + childSize.y * (1.0f - pivot.y))});
     }
     _layingOut = false;
+    if (_fitChildren && !control[main]) {
+        FitLength(total + (_vertical ? _padding.top + _padding.bottom : _padding.left + _padding.right));
+    }
+}
+
+void LayoutGroup::FitLength(float length) {
+    RectTransform* self = RectTransform::Of(GetNode());
+    self->SetSizeWithCurrentAnchors(
+        _vertical ? RectTransform::Axis::Vertical : RectTransform::Axis::Horizontal, length);
+    _laidOutSize = self->Size();
 }
 
 }  // namespace engine
