@@ -3,6 +3,9 @@
 #include <string>
 #include <vector>
 
+#include "cheats/CheatScreenTemplates.h"
+#include "cheats/wiring/CheatsSetup.h"
+#include "cheats/wiring/binding/CheatSettings.h"
 #include "content/GameMaterials.h"
 #include "content/Scenes.h"
 #include "core/Engine.h"
@@ -11,12 +14,15 @@
 #include "core/Scene.h"
 #include "framework/contexts/GameBindings.h"
 #include "framework/contexts/GameContext.h"
+#include "game/cheats/GameCheatsBindings.h"
+#include "game/cheats/GameCheatsService.h"
 #include "game/model/GameContextBindings.h"
 #include "game/ui/InterfaceBindings.h"
 #include "game/world/WorldBindings.h"
 #include "inject/Context.h"
 #include "inject/ContextRegistry.h"
 #include "interface/GameWindows.h"
+#include "interface/PopupWindows.h"
 #include "ui/EventSystem.h"
 
 namespace content {
@@ -49,8 +55,16 @@ void InstallGame(engine::Engine& engine) {
     game.Install(std::make_shared<Game::GameContextBindings>());
     game.Install(std::make_shared<Game::WorldBindings>());
     game.Install(std::make_shared<Game::UI::InterfaceBindings>());
+    // The cheat menu, where this build has one (see cheats::CheatsSetup).
+    auto& cheats = engine.Extension<::cheats::CheatsSetup>();
+    if (cheats.installed) {
+        cheats.classes.Add<::cheats::binding::CheatSettings>().Add<Game::GameCheatsService>();
+        game.Install(std::make_shared<Game::GameCheatsBindings>());
+        content::cheats::RegisterCheatScreenTemplates(engine.GetResources());
+    }
     engine.Extension<engine::MaterialKinds>().Install(GameMaterialKinds());
     ui::RegisterGameWindows(engine.GetResources());
+    ui::RegisterPopupWindows(engine);
     // Pointer events reach the interface from the first frame on.
     engine.Extension<engine::EventSystem>();
 }

@@ -35,7 +35,7 @@ std::string Usage(const SceneRange& scenes) {
     }
     sceneLine += ")\n";
     return "usage: galleon [--headless] [--seconds N] [--scene N] [--seed S] [--data-dir DIR] [--driver] "
-           "[--fps N] [--gles]\n"
+           "[--fps N] [--gles] [--cheats] [--dev]\n"
            "       galleon tool TOOL ...\n"
            "  --headless     run without a window\n"
            "  --seconds N    boot, run N seconds (0 to " +
@@ -46,6 +46,10 @@ std::string Usage(const SceneRange& scenes) {
            "  --driver       read JSON commands on standard input (see docs/driver.md)\n"
            "  --fps N        fixed steps per second of the headless clock (default 60)\n"
            "  --gles         draw the window through OpenGL ES 3.0, as phones do\n"
+           "  --cheats       install the cheat menu (held three fingers, or the right mouse button with "
+           "--dev)\n"
+           "  --dev          run as a development build: the cheat menu, opened by the right mouse button "
+           "too\n"
            "tools:\n" +
            ToolUsageText();
 }
@@ -67,6 +71,10 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
             options.driver = true;
         } else if (arg == "--gles") {
             options.gles = true;
+        } else if (arg == "--cheats") {
+            options.cheats = true;
+        } else if (arg == "--dev") {
+            options.dev = true;
         } else if (arg == "--help" || arg == "-h") {
             options.help = true;
         } else if (arg == "--seconds" || arg == "--scene" || arg == "--seed" || arg == "--data-dir" ||

@@ -17,6 +17,8 @@ struct Options {
     bool gles = false;  // the window draws through OpenGL ES 3.0, as on phones
     int fps = 60;
     bool help = false;
+    bool cheats = false;  // the cheat menu in any build
+    bool dev = false;     // a development build's habits in any build (the menu, the mouse gesture)
 };
 
 struct ParseResult {

@@ -20,6 +20,8 @@
 #include "backend/HeadlessBackend.h"
 #include "backend/sdl/Window.h"
 #include "camera/ScreenCapture.h"
+#include "cheats/wiring/CheatsSetup.h"
+#include "cheats/wiring/CheatsState.h"
 #include "content/Game.h"
 #include "core/AtomicFile.h"
 #include "core/Engine.h"
@@ -41,6 +43,11 @@
 namespace {
 
 constexpr const char* ProductName = "Galleon";
+#ifdef NDEBUG
+constexpr bool DevelopmentBuild = false;
+#else
+constexpr bool DevelopmentBuild = true;  // the debug preset
+#endif
 
 // The assets folder: beside the executable when installed, else the source tree's.
 std::filesystem::path FindAssets(const char* argv0) {
@@ -148,6 +155,9 @@ int main(int argc, char** argv) {
     engine::Engine engine(std::move(engineOptions));
     // The outside services of this build; a real SDK binding replaces this line.
     engine::BindSdkStandIns(engine);
+    auto& cheatsSetup = engine.Extension<cheats::CheatsSetup>();
+    cheatsSetup.developmentBuild = DevelopmentBuild || options.dev;
+    cheatsSetup.installed = cheatsSetup.developmentBuild || options.cheats;
     content::InstallGame(engine);
     // After the engine, so the window closes first.
     std::unique_ptr<engine::Backend> backend;
@@ -207,6 +217,7 @@ int main(int argc, char** argv) {
             state["windows"] = WindowsPackage::DescribeWindowsState(engine);
             state.update(Game::UI::DescribeInterfaceState(engine));
             state["world"] = Game::DescribeWorldState(engine);
+            state["cheats"] = cheats::DescribeCheatsState(engine);
         });
         engine.Scenes().LoadNow(options.scene.value_or(0));
         return driver.Run(std::cin, std::cout);

@@ -21,7 +21,7 @@ std::unique_ptr<Supplies> Supplies::Load() {
 
 std::vector<Picture> AllPictures() {
     std::vector<Picture> all;
-    for (auto group : {InterfacePictures, RoomPictures, EmojiPictures, LoadingPictures}) {
+    for (auto group : {InterfacePictures, RoomPictures, EmojiPictures, LoadingPictures, FlagPictures}) {
         for (Picture& picture : group()) {
             all.push_back(std::move(picture));
         }

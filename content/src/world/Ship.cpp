@@ -8,6 +8,7 @@
 #include "game/model/UpgradableScriptableAssets.h"
 #include "game/world/ShipUpgradeView.h"
 #include "world/Models.h"
+#include "world/ShipFlag.h"
 #include "world/Upgradable.h"
 
 namespace content::world {
@@ -42,6 +43,7 @@ void BuildShip(Place ship, const Looks& looks) {
         const engine::Vec3 bow = models.Marker(model, "Bow"), stern = models.Marker(model, "Stern");
         const engine::Vec3 middle(-(bow.x + stern.x) / 2, 0, -(bow.z + stern.z) / 2);
         Place hull = forms.Add(form.ship).At(middle).Shows(models.Mesh(model), looks.model);
+        AddEnsign(hull, stern, stern.x > bow.x ? 1.0f : -1.0f, looks.plot);
         for (int i = 1; i <= form.crew; ++i) {
             const std::string marker = "Crew." + std::to_string(i);
             hull.Add("Sailor" + std::to_string(i))
