@@ -114,9 +114,19 @@ void LayoutGroup::Layout() {
 
 void LayoutGroup::FitLength(float length) {
     RectTransform* self = RectTransform::Of(GetNode());
+    const Vec2 before = self->Size();
     self->SetSizeWithCurrentAnchors(
         _vertical ? RectTransform::Axis::Vertical : RectTransform::Axis::Horizontal, length);
     _laidOutSize = self->Size();
+    // A group that places this one has laid out already this frame (parents
+    // come first): it follows at once, so nested columns settle in one frame.
+    if (_laidOutSize != before) {
+        if (const RectTransform* parent = self->ParentRect()) {
+            if (LayoutGroup* outer = parent->_layout.Get(); outer != nullptr && !outer->_layingOut) {
+                outer->Layout();
+            }
+        }
+    }
 }
 
 }  // namespace engine

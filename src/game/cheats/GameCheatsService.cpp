@@ -2,6 +2,9 @@
 
 #include "cheats/api/CheatClassBuilder.h"
 #include "core/SceneManager.h"
+#include "game/model/GameDataModel.h"
+#include "game/model/SaveClass.h"
+#include "serial/Json.h"
 
 namespace Game {
 
@@ -51,6 +54,12 @@ void GameCheatsService::ResetMoney() {
 
 void GameCheatsService::ResetProgress() {
     Cheats->ClosePanel();
+    if (GameResetSignal->ListenerCount() == 0 && SaveService) {
+        SaveClass defaults;  // levels left out take their definitions' starting levels
+        defaults.savedMoney = GameDataModel::StartingMoney;
+        SaveService->SaveText(engine::WriteJson(defaults), GameDataModel::SaveKey,
+                              GameDataModel::SaveExtension);
+    }
     GameResetSignal->Dispatch();
     Engine->Scenes().LoadScene(GameSceneIndex);
 }

@@ -17,7 +17,8 @@
 //
 // A group that fits its children sets its own length along the layout axis
 // to what they take (with the padding and spacing) each time it lays out,
-// keeping its anchors; a scroll view's content column does so.
+// keeping its anchors; a scroll view's content column does so. A group that
+// places it lays out again at once, so nested columns settle in one frame.
 
 #include <cstdint>
 #include <vector>
