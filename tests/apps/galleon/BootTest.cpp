@@ -18,7 +18,13 @@ std::vector<std::string> BootLines(GalleonProcess& galleon) {
     return testing_support::BootLines(texts);
 }
 
-const std::vector<std::string>& FullBoot = testing_support::ExpectedFullBoot();
+// The binary is of the same build as this test: a development build (the
+// debug preset) installs the cheat menu.
+#ifdef NDEBUG
+const std::vector<std::string> FullBoot = testing_support::ExpectedFullBoot();
+#else
+const std::vector<std::string> FullBoot = testing_support::ExpectedFullBootWithCheats();
+#endif
 
 TEST(BootTest, FromSceneZero_LogsTheBootInOrder_AndReachesTheGameScene) {
     testing_support::TempFolder data;

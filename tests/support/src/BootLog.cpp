@@ -1,5 +1,7 @@
 #include "support/BootLog.h"
 
+#include <algorithm>
+
 namespace testing_support {
 
 const std::vector<std::string>& ExpectedFullBoot() {
@@ -28,6 +30,21 @@ const std::vector<std::string>& ExpectedFullBoot() {
         "[CONTEXT::Release] Game.UI.InitializeWindowCommand",
         "[CONTEXT] Launch time ",  // game context
     };
+    return lines;
+}
+
+std::vector<std::string> ExpectedFullBootWithCheats() {
+    std::vector<std::string> lines = ExpectedFullBoot();
+    auto after = [&lines](const std::string& line) {
+        return std::find(lines.begin(), lines.end(), line) + 1;
+    };
+    lines.insert(
+        after("[CONTEXT::Binding] SDKBundlePackageInstaller (Core.SDKBundleLite.SDKBundlePackageInstaller)"),
+        "[CONTEXT::Binding] CheatPackageInstaller (cheats.CheatPackageInstaller)");
+    lines.insert(
+        after("[CONTEXT::Release] Core.Commands.InjectCommand<Core.SDKBundleLite.ISDKInitialization>"),
+        {"[CONTEXT::Execute] cheats.InitializeCheatsCommand",
+         "[CONTEXT::Release] cheats.InitializeCheatsCommand"});
     return lines;
 }
 

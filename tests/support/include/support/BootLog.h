@@ -9,6 +9,9 @@ namespace testing_support {
 
 // From scene 0 to the launched game context.
 const std::vector<std::string>& ExpectedFullBoot();
+// The same where the cheat menu is installed (a development build): its
+// installer binds last and its boot step runs after the bundle's.
+std::vector<std::string> ExpectedFullBootWithCheats();
 // The boot lines of a log ("[CONTEXT…" and the scene-switch warning), cut before " - ".
 std::vector<std::string> BootLines(const std::vector<std::string>& logTexts);
 
