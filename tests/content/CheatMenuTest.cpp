@@ -14,6 +14,7 @@
 #include "cheats/view/CheatPageView.h"
 #include "cheats/view/CheatScreenView.h"
 #include "cheats/wiring/CheatsSetup.h"
+#include "cheats/wiring/ContextCheatsCommands.h"
 #include "content/Game.h"
 #include "core/Log.h"
 #include "core/Node.h"
@@ -75,6 +76,16 @@ struct CheatMenuTest : ::testing::Test {
         ASSERT_EQ(found.size(), 1u) << text;
         found.front()->Click();
         engine->Step();
+    }
+    std::vector<cheats::CheatButtonView*> ClassButtons() {
+        std::vector<cheats::CheatButtonView*> buttons;
+        for (const auto& child : Screen()->_mainPageView->Root().Children()) {
+            auto* button = child->GetComponent<cheats::CheatButtonView>();
+            if (button != nullptr && !child->IsDestroying()) {
+                buttons.push_back(button);
+            }
+        }
+        return buttons;
     }
     void Fingers(int count, bool down) {
         for (int id = 0; id < count; ++id) {
@@ -244,6 +255,35 @@ TEST_F(CheatMenuTest, WithoutTheMenu_NoInstallerNoScreen_AndNoGestureOpensAnythi
     input.PressMouseButton(engine::MouseButton::Right);
     engine->StepSeconds(2.0);
     EXPECT_EQ(Screen(), nullptr);
+}
+
+// Every game scene replaces the game page; releasing the application-wide
+// classes removes their buttons.
+TEST_F(CheatMenuTest, NewGameScene_ReplacesTheGamePage_ReleasingRemovesTheSettingsButton) {
+    Boot(true, false);
+    Screen()->Show();
+    cheats::CheatButtonView* before = ClassButtons().front();
+    Press(Screen()->GetNode(), "Game Cheats\ncontext: GameContext ");
+    Press(Screen()->GetNode(), "Main Scene");
+    EXPECT_FALSE(Screen()->IsActive());
+    for (int frame = 0; frame < 60 && !content::StartFinished(*engine); ++frame) {
+        engine->Step();
+    }
+    engine->StepFrames(2);
+    ASSERT_EQ(engine->Scenes().ActiveSceneIndex(), 2);
+    const std::vector<cheats::CheatButtonView*> after = ClassButtons();
+    ASSERT_EQ(after.size(), 2u);
+    EXPECT_NE(after.front(), before) << "a fresh page for the new scene's game";
+    EXPECT_EQ(after.back()->Text(), "Cheat Settings");
+
+    cheats::ReleaseContextCheatsCommand release;
+    auto& injection = engine::inject::FirstContext(*engine)->Injection();
+    release.Service = injection.Get<cheats::ICheatService>();
+    release.CheatView = injection.Get<cheats::IMainCheatView>();
+    release.Execute();
+    engine->Step();
+    ASSERT_EQ(ClassButtons().size(), 1u);
+    EXPECT_EQ(ClassButtons().front()->Text(), "Game Cheats\n<size=24>context: GameContext</size> ");
 }
 
 }  // namespace
