@@ -40,8 +40,10 @@ void BuildFlagPopup(engine::Node& root, const std::shared_ptr<engine::Material>&
     const auto& flags = content::world::ShipFlagMaterial::Flags();
     constexpr engine::Vec2 FlagSize{380, 238};
     for (size_t i = 0; i < flags.size(); ++i) {
-        const float column = static_cast<float>(i % 2);
-        const float row = static_cast<float>(i / 2);
+        const size_t columnIndex = i % 2;
+        const size_t rowIndex = i / 2;  // two flags a row
+        const auto column = static_cast<float>(columnIndex);
+        const auto row = static_cast<float>(rowIndex);
         Element flag(root, "Flag" + std::to_string(i + 1));
         flag.Anchor({0.5f, 1})
             .Pivot({0.5f, 1})

@@ -26,7 +26,8 @@ void CheatOperationView::Initialize(CheatMethodReferencePtr reference,
     if (engine::Button* apply = _applyButton.Get()) {
         _applyClick = apply->OnClick([this] { Apply(); });
     }
-    engine::Node& inputs = _root ? *_root.Get() : GetNode();
+    engine::Node* container = _root.Get();
+    engine::Node& inputs = container != nullptr ? *container : GetNode();
     const auto& parameters = _cheatReference->ParametersInfo();
     // A per-value copy's first parameter is filled by its value.
     const size_t first = _cheatReference->Link() ? 1 : 0;

@@ -23,7 +23,10 @@ class CheatGroupView : public CheatViewBase {
     void Initialize(const CheatGroupReference& group, std::shared_ptr<CheatViewBuilder> builder);
 
   private:
-    engine::Node& Root() const { return _root ? *_root.Get() : GetNode(); }
+    engine::Node& Root() const {
+        engine::Node* root = _root.Get();
+        return root != nullptr ? *root : GetNode();
+    }
     void BuildEntry(const CheatMethodReferencePtr& method);
     void BuildEnumerator(const CheatMethodReferencePtr& enumerator);
 };

@@ -15,7 +15,10 @@ class CheatScreenBase : public CheatViewBase {
   public:
     engine::Handle<engine::Node> _root;
 
-    engine::Node& Root() const { return _root ? *_root.Get() : GetNode(); }
+    engine::Node& Root() const {
+        engine::Node* root = _root.Get();
+        return root != nullptr ? *root : GetNode();
+    }
     // True while the canvas is enabled.
     bool IsActive() const;
     virtual void Show(bool show);

@@ -25,7 +25,7 @@ TEST(CheatsTest, GestureOpensTheScreen_TheGameCheatsActOnTheGame_ByTheirLabels) 
     testing_support::TempFolder data;
     GalleonProcess galleon({"--headless", "--driver", "--cheats", "--data-dir", data.Path().string()});
     auto press = [&galleon](const std::string& label) {
-        const nlohmann::json answer = galleon.Send({{"cmd", "press"}, {"text", label}});
+        nlohmann::json answer = galleon.Send({{"cmd", "press"}, {"text", label}});
         galleon.Send({{"cmd", "advance"}, {"frames", 2}});
         return answer;
     };

@@ -39,7 +39,7 @@ struct Sample {
     std::map<int, std::vector<CheatCallback>> listeners;
     CheatMessageData message;
 
-    void Run(bool flag, int count, std::string name) {
+    void Run(bool flag, int count, const std::string& name) {
         runs.push_back((flag ? "true " : "false ") + std::to_string(count) + " '" + name + "'");
     }
     std::vector<int> Decks() { return {1, 2}; }
@@ -50,7 +50,7 @@ struct Sample {
         }
     }
     bool IsOn(int deck) { return on[deck]; }
-    void Watch(int deck, CheatCallback callback, bool subscribe) {
+    void Watch(int deck, const CheatCallback& callback, bool subscribe) {
         if (subscribe) {
             listeners[deck].push_back(callback);
         } else {
