@@ -3,6 +3,9 @@
 #include <string>
 #include <vector>
 
+#include "cheats/CheatScreenTemplates.h"
+#include "cheats/wiring/CheatsSetup.h"
+#include "cheats/wiring/binding/CheatSettings.h"
 #include "content/GameMaterials.h"
 #include "content/Scenes.h"
 #include "core/Engine.h"
@@ -13,6 +16,8 @@
 #include "framework/contexts/GameContext.h"
 #include "game/audio/AudioBindings.h"
 #include "game/audio/SoundControls.h"
+#include "game/cheats/GameCheatsBindings.h"
+#include "game/cheats/GameCheatsService.h"
 #include "game/chests/ChestBindings.h"
 #include "game/hud/HudBindings.h"
 #include "game/model/GameContextBindings.h"
@@ -22,6 +27,7 @@
 #include "inject/Context.h"
 #include "inject/ContextRegistry.h"
 #include "interface/GameWindows.h"
+#include "interface/PopupWindows.h"
 #include "scenarios/Scenarios.h"
 #include "ui/EventSystem.h"
 
@@ -48,8 +54,16 @@ void InstallGame(engine::Engine& engine) {
     // The sound hears the others' signals; the stored volumes hold from the start.
     game.Install(std::make_shared<Game::Audio::AudioBindings>());
     engine.Extension<Game::Audio::SoundControls>();
+    // The cheat menu, where this build has one (see cheats::CheatsSetup).
+    auto& cheats = engine.Extension<::cheats::CheatsSetup>();
+    if (cheats.installed) {
+        cheats.classes.Add<::cheats::binding::CheatSettings>().Add<Game::GameCheatsService>();
+        game.Install(std::make_shared<Game::GameCheatsBindings>());
+        content::cheats::RegisterCheatScreenTemplates(engine.GetResources());
+    }
     engine.Extension<engine::MaterialKinds>().Install(GameMaterialKinds());
     ui::RegisterGameWindows(engine.GetResources());
+    ui::RegisterPopupWindows(engine);
     // Pointer events reach the interface from the first frame on.
     engine.Extension<engine::EventSystem>();
 }

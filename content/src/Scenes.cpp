@@ -3,6 +3,9 @@
 #include "WindowsPackage/impl/WindowsPackageInstaller.h"
 #include "camera/IdleCameraInstaller.h"
 #include "camera/IdleCameraRig.h"
+#include "cheats/wiring/CheatPackageInstaller.h"
+#include "cheats/wiring/CheatsRoot.h"
+#include "cheats/wiring/CheatsSetup.h"
 #include "content/LoadingScreen.h"
 #include "core/Node.h"
 #include "core/Scene.h"
@@ -17,6 +20,7 @@
 #include "publisher/service/BundleModuleTypes.h"
 #include "publisher/service/SDKBundlePackageInstaller.h"
 #include "tutorial/TutorialInterface.h"
+#include "ui/RectTransform.h"
 #include "world/MainWorld.h"
 #include "world/Views.h"
 
@@ -38,7 +42,12 @@ void BuildAppContextScene(engine::Scene& scene) {
     AddInstaller<Core::Saves::SavePackageInstaller>(appRoot, "SavePackageInstaller");
     AddInstaller<WindowsPackage::WindowsPackageInstaller>(appRoot, "WindowsPackageInstaller");
     AddInstaller<Core::SDKBundleLite::SDKBundlePackageInstaller>(appRoot, "SDKBundlePackageInstaller");
+    if (scene.GetEngine().Extension<cheats::CheatsSetup>().installed) {
+        AddInstaller<cheats::CheatPackageInstaller>(appRoot, "CheatPackageInstaller");
+    }
     BuildLoadingScreen(root);
+    // The cheat screen's container, above the loading screen; it goes at once without a cheat menu.
+    engine::RequireRect(root.AddChild("Cheats")).GetNode().AddComponent<cheats::CheatsRoot>();
     KeaSDK::AddKeaSDKBundle(scene.CreateRoot("KeaSDK"));
 }
 

@@ -7,7 +7,9 @@
 #include "core/Scene.h"
 #include "rawinput/Input.h"
 #include "ui/Button.h"
+#include "ui/Canvas.h"
 #include "ui/RectTransform.h"
+#include "ui/ScrollView.h"
 #include "ui/Text.h"
 
 namespace galleon {
@@ -45,6 +47,17 @@ ClickCommand::ClickCommand(engine::Engine& engine, Driver& driver) : _engine(eng
 }
 
 namespace {
+// Under a disabled canvas nothing is drawn or hit.
+bool OnShownCanvas(const engine::Node& node) {
+    for (const engine::Node* at = &node; at != nullptr; at = at->Parent()) {
+        if (const auto* canvas = at->GetComponent<engine::Canvas>();
+            canvas != nullptr && !canvas->Enabled()) {
+            return false;
+        }
+    }
+    return true;
+}
+
 // Active, interactable buttons of the active and surviving scenes with a
 // label (a text on the button's node or below it) that shows text.
 std::vector<engine::Button*> ButtonsShowing(engine::Engine& engine, const std::string& text) {
@@ -55,7 +68,8 @@ std::vector<engine::Button*> ButtonsShowing(engine::Engine& engine, const std::s
         }
         for (const auto& root : scene->Roots()) {
             for (engine::Button* button : root->GetComponentsInChildren<engine::Button>()) {
-                if (!button->IsActiveAndEnabled() || !button->IsInteractable()) {
+                if (!button->IsActiveAndEnabled() || !button->IsInteractable() ||
+                    !OnShownCanvas(button->GetNode())) {
                     continue;
                 }
                 for (engine::Text* label : button->GetNode().GetComponentsInChildren<engine::Text>()) {
@@ -114,6 +128,10 @@ nlohmann::json ClickCommand::Click(const nlohmann::json& command) {
 
 nlohmann::json ClickCommand::TapCentreOf(engine::Node& node) {
     auto* rect = node.GetComponent<engine::RectTransform>();
+    // An element scrolled out of its list is brought into view first, as a player would scroll to it.
+    if (auto* list = node.GetComponentInParent<engine::ScrollView>()) {
+        list->ScrollIntoView(*rect);
+    }
     const engine::Vec2 centre = rect->ScreenRect().Center();
     auto& input = _engine.Extension<engine::Input>();
     input.MovePointer(centre);

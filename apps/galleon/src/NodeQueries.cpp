@@ -9,6 +9,7 @@
 #include "core/Scene.h"
 #include "core/TypeName.h"
 #include "scene3d/Camera.h"
+#include "scene3d/Renderer.h"
 #include "scene3d/Transform.h"
 #include "ui/Image.h"
 #include "ui/RectTransform.h"
@@ -127,6 +128,15 @@ nlohmann::json NodeQueries::Inspect(const nlohmann::json& command) {
     }
     if (const auto* image = node->GetComponent<engine::Image>()) {
         answer["fill"] = image->FillAmount();
+    }
+    if (const auto* renderer = node->GetComponent<engine::MeshRenderer>()) {
+        if (const engine::Material* material = renderer->GetMaterial()) {
+            nlohmann::json textures = nlohmann::json::object();
+            for (const auto& texture : material->Textures()) {
+                textures[texture.name] = texture.value;
+            }
+            answer["textures"] = std::move(textures);
+        }
     }
     if (const auto* rect = node->GetComponent<engine::RectTransform>()) {
         answer["anchorMin"] = Vector(rect->AnchorMin());

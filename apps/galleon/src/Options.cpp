@@ -65,7 +65,7 @@ std::string Usage(const SceneRange& scenes) {
     }
     sceneLine += ")\n";
     return "usage: galleon [--headless] [--seconds N] [--scene N] [--seed S] [--data-dir DIR] [--driver] "
-           "[--fps N] [--gles] [--record FILE [--checkpoint-every N]]\n"
+           "[--fps N] [--gles] [--cheats] [--dev] [--record FILE [--checkpoint-every N]]\n"
            "              [--screen WxH] [--safe-area X,Y,W,H] [--device-model NAME] [--no-tutorial]\n"
            "       galleon --replay FILE [--headless] [--until-frame N] [--check] [--speed X] [--data-dir "
            "DIR]\n"
@@ -79,6 +79,10 @@ std::string Usage(const SceneRange& scenes) {
            "  --driver       read JSON commands on standard input (see docs/driver.md)\n"
            "  --fps N        fixed steps per second of the headless clock (default 60)\n"
            "  --gles         draw the window through OpenGL ES 3.0, as phones do\n"
+           "  --cheats       install the cheat menu (held three fingers, or the right mouse button with "
+           "--dev)\n"
+           "  --dev          run as a development build: the cheat menu, opened by the right mouse button "
+           "too\n"
            "  --screen WxH   the screen's size in pixels (headless) or the window's (default 1080x1920\n"
            "                 headless, 540x960 windowed)\n"
            "  --safe-area X,Y,W,H  the safe area the platform reports, in pixels from the lower left\n"
@@ -105,6 +109,10 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
             options.driver = true;
         } else if (arg == "--gles") {
             options.gles = true;
+        } else if (arg == "--cheats") {
+            options.cheats = true;
+        } else if (arg == "--dev") {
+            options.dev = true;
         } else if (arg == "--no-tutorial") {
             options.tutorial = false;
         } else if (arg == "--screen" || arg == "--safe-area" || arg == "--device-model") {

@@ -47,6 +47,8 @@ struct Options {
     bool check = false;                 // compare the replay's state with the recording's
     int checkpointEvery = 60;           // frames between a recording's checkpoints
     double speed = 1;                   // a replay window's pace (0: as fast as it goes)
+    bool cheats = false;  // the cheat menu in any build
+    bool dev = false;     // a development build's habits in any build (the menu, the mouse gesture)
 };
 
 struct ParseResult {

@@ -24,8 +24,11 @@
 #include "backend/HeadlessBackend.h"
 #include "backend/sdl/Window.h"
 #include "camera/ScreenCapture.h"
+#include "cheats/wiring/CheatsSetup.h"
+#include "cheats/wiring/CheatsState.h"
 #include "content/Game.h"
 #include "core/AtomicFile.h"
+#include "core/BuildKind.h"
 #include "core/Engine.h"
 #include "core/Log.h"
 #include "game/audio/AudioState.h"
@@ -167,6 +170,9 @@ int main(int argc, char** argv) {
     engine::Engine engine(std::move(engineOptions));
     // The outside services of this build; a real SDK binding replaces this line.
     engine::BindSdkStandIns(engine);
+    auto& cheatsSetup = engine.Extension<cheats::CheatsSetup>();
+    cheatsSetup.developmentBuild = engine::DevelopmentBuild || options.dev;
+    cheatsSetup.installed = cheatsSetup.developmentBuild || options.cheats;
     content::InstallGame(engine);
     engine.Extension<Game::Tutorial::TutorialSwitch>().SetEnabled(options.tutorial);
     // Headless runs mix on SDL's dummy driver: the same sound logic, heard nowhere.
@@ -255,6 +261,7 @@ int main(int argc, char** argv) {
             state["tutorial"] = Game::Tutorial::DescribeTutorialState(engine);
             state["audio"] = Game::Audio::DescribeAudioState(engine);
             state["timeline"] = Game::DescribeScenarioState(engine);
+            state["cheats"] = cheats::DescribeCheatsState(engine);
         });
         engine.Scenes().LoadNow(options.scene.value_or(0));
         return driver.Run(std::cin, std::cout);

@@ -21,7 +21,8 @@ std::unique_ptr<Supplies> Supplies::Load() {
 
 std::vector<Picture> AllPictures() {
     std::vector<Picture> all;
-    for (auto group : {InterfacePictures, RoomPictures, EmojiPictures, LoadingPictures, TutorialPictures}) {
+    for (auto group :
+         {InterfacePictures, RoomPictures, EmojiPictures, LoadingPictures, TutorialPictures, FlagPictures}) {
         for (Picture& picture : group()) {
             all.push_back(std::move(picture));
         }

@@ -15,6 +15,7 @@
 #include "world/Clips.h"
 #include "world/Crew.h"
 #include "world/Models.h"
+#include "world/ShipFlag.h"
 #include "world/Upgradable.h"
 
 namespace content::world {
@@ -129,6 +130,7 @@ void BuildShip(Place ship, const Looks& looks) {
         const std::string model = ShipModel(form);
         const engine::Vec3 middle = Middle(models, model);
         Place hull = forms.Add(form.ship).At(middle).Shows(models.Mesh(model), looks.model);
+        AddEnsign(hull, stern, stern.x > bow.x ? 1.0f : -1.0f, looks.plot);
         for (int i = 1; i <= form.crew; ++i) {
             const std::string marker = "Crew." + std::to_string(i);
             AddSailor(hull.Add(SailorName + std::to_string(i))

@@ -8,6 +8,7 @@
 
 #include <glm/gtc/constants.hpp>
 
+#include "ClipTriangles.h"
 #include "core/Engine.h"
 #include "core/Node.h"
 #include "core/Utf8.h"
@@ -17,6 +18,7 @@
 #include "ui/CanvasRegistry.h"
 #include "ui/Graphic.h"
 #include "ui/Image.h"
+#include "ui/Mask.h"
 #include "ui/Outline.h"
 #include "ui/RectTransform.h"
 #include "ui/Text.h"
@@ -56,6 +58,8 @@ struct InterfaceDrawer::Placed {
     bool outlined = false;
     Color outlineColor;
     Vec2 outlineDistance{0, 0};
+    bool clipped = false;
+    Rect clip;  // on the screen
     friend bool operator==(const Placed&, const Placed&) = default;
 };
 
@@ -142,39 +146,50 @@ void InterfaceDrawer::Draw(TriangleSink& sink, FrameStats& stats) {
         // Opacity is carried down the walk, starting from the groups above the layer.
         const Node& root = layer->GetNode();
         const float alpha = root.Parent() != nullptr ? CanvasGroup::Combined(*root.Parent()).alpha : 1.0f;
-        DrawNode(root, nullptr, alpha, sink, stats);
+        DrawNode(root, nullptr, alpha, std::nullopt, sink, stats);
     }
 }
 
-void InterfaceDrawer::DrawNode(const Node& node, const RectPlacement* parent, float alpha, TriangleSink& sink,
-                               FrameStats& stats) {
+void InterfaceDrawer::DrawNode(const Node& node, const RectPlacement* parent, float alpha,
+                               const std::optional<Rect>& clip, TriangleSink& sink, FrameStats& stats) {
     // Placements are worked out down the tree, each from its parent's.
     RectPlacement placement;
     const RectPlacement* own = nullptr;
+    std::optional<Rect> childClip = clip;
     if (const RectTransform* rect = RectTransform::Of(node)) {
         placement = parent != nullptr ? rect->PlaceIn(*parent) : rect->Placement();
         own = &placement;
         if (const CanvasGroup* group = rect->NodeGroup(); group != nullptr && group->Enabled()) {
             alpha = group->IgnoreParentGroups() ? group->Alpha() : alpha * group->Alpha();
         }
+        const Mask* mask = rect->NodeMask();
         if (const Graphic* graphic = rect->NodeGraphic();
-            graphic != nullptr && graphic->IsActiveAndEnabled()) {
-            DrawGraphic(*graphic, placement, alpha, sink);
+            graphic != nullptr && graphic->IsActiveAndEnabled() &&
+            (mask == nullptr || !mask->IsClipping() || mask->ShowMaskGraphic())) {
+            DrawGraphic(*graphic, placement, alpha, clip, sink);
             ++stats.interfaceElements;
+        }
+        if (mask != nullptr) {
+            childClip = mask->ClipWithin(placement, clip);
+            if (childClip && (childClip->width <= 0 || childClip->height <= 0)) {
+                return;  // nothing below can show
+            }
         }
     }
     for (const auto& child : node.Children()) {
         if (!child->ActiveSelf()) {
             continue;
         }
-        // A canvas that sorts on its own is a layer of its own.
+        // A canvas that sorts on its own is a layer of its own; a disabled
+        // canvas shows nothing.
         if (const RectTransform* rect = RectTransform::Of(*child)) {
             if (const Canvas* canvas = rect->NodeCanvas();
-                canvas != nullptr && canvas->IsActiveAndEnabled() && canvas->IsSortingCanvas()) {
+                canvas != nullptr &&
+                (!canvas->Enabled() || (canvas->IsActiveAndEnabled() && canvas->IsSortingCanvas()))) {
                 continue;
             }
         }
-        DrawNode(*child, own, alpha, sink, stats);
+        DrawNode(*child, own, alpha, childClip, sink, stats);
     }
 }
 
@@ -193,8 +208,31 @@ InterfaceDrawer::State& InterfaceDrawer::StateOf(const Graphic& graphic) {
     return static_cast<State&>(*kept);
 }
 
+Rect InterfaceDrawer::ClipOnScreen(const Rect& canvasClip) const {
+    if (!_projection.world) {
+        return canvasClip;
+    }
+    float xMin = std::numeric_limits<float>::max(), yMin = xMin;
+    float xMax = -xMin, yMax = -xMin;
+    const Vec2 corners[4] = {{canvasClip.xMin(), canvasClip.yMin()},
+                             {canvasClip.xMin(), canvasClip.yMax()},
+                             {canvasClip.xMax(), canvasClip.yMax()},
+                             {canvasClip.xMax(), canvasClip.yMin()}};
+    for (const Vec2 corner : corners) {
+        Vec2 screen;
+        if (!_projection.Map(Vec3(corner, 0), screen)) {
+            return _projection.pixels;  // partly behind the camera: the view is the bound
+        }
+        xMin = std::min(xMin, screen.x);
+        yMin = std::min(yMin, screen.y);
+        xMax = std::max(xMax, screen.x);
+        yMax = std::max(yMax, screen.y);
+    }
+    return Rect::MinMax(xMin, yMin, xMax, yMax);
+}
+
 void InterfaceDrawer::DrawGraphic(const Graphic& graphic, const RectPlacement& placement, float alpha,
-                                  TriangleSink& sink) {
+                                  const std::optional<Rect>& clip, TriangleSink& sink) {
     const Color color = graphic.DrawColor(alpha);
     if (color.a <= 0.0f) {
         return;
@@ -214,6 +252,10 @@ void InterfaceDrawer::DrawGraphic(const Graphic& graphic, const RectPlacement& p
         placed.outlined = true;
         placed.outlineColor = outline->GetColor();
         placed.outlineDistance = outline->Distance();
+    }
+    if (clip) {
+        placed.clipped = true;
+        placed.clip = ClipOnScreen(*clip);
     }
     if (reshaped || !state.placedOnce || !(placed == state.placed)) {
         BuildVertices(state, placed);
@@ -274,6 +316,9 @@ void InterfaceDrawer::BuildVertices(State& state, const Placed& placed) {
         }
     }
     Emit(state, placement, {0, 0}, placed.color);
+    if (placed.clipped) {
+        ClipTriangles(state.vertices, placed.clip, _clipScratch);
+    }
 }
 
 void InterfaceDrawer::Emit(State& state, const RectPlacement& placement, Vec2 offset, Color color) const {

@@ -1,6 +1,7 @@
 #include "ui/EventSystem.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "core/Node.h"
 #include "rawinput/Input.h"
@@ -8,6 +9,7 @@
 #include "ui/CanvasGroup.h"
 #include "ui/CanvasRegistry.h"
 #include "ui/Graphic.h"
+#include "ui/Mask.h"
 #include "ui/RectTransform.h"
 
 namespace engine {
@@ -32,15 +34,18 @@ EventSystem::~EventSystem() = default;
 namespace {
 
 // Depth first in hierarchy order, so later hits lie above earlier ones.
-void WalkTree(const Node& node, const RectPlacement* parent, bool blocks, const Walk& walk) {
+// clip: the masks' rectangle in canvas space, where one is above.
+void WalkTree(const Node& node, const RectPlacement* parent, bool blocks, const std::optional<Rect>& clip,
+              const Walk& walk) {
     const RectTransform* rect = RectTransform::Of(node);
     if (rect == nullptr) {
         return;  // the interface tree ends here
     }
     if (parent != nullptr) {
         if (const Canvas* canvas = rect->NodeCanvas();
-            canvas != nullptr && canvas->OverrideSorting() && canvas->IsActiveAndEnabled()) {
-            return;  // a layer of its own
+            canvas != nullptr &&
+            (!canvas->Enabled() || (canvas->OverrideSorting() && canvas->IsActiveAndEnabled()))) {
+            return;  // a layer of its own, or a disabled canvas, which shows nothing
         }
     }
     const RectPlacement placement = parent != nullptr ? rect->PlaceIn(*parent) : rect->Placement();
@@ -49,12 +54,17 @@ void WalkTree(const Node& node, const RectPlacement* parent, bool blocks, const 
     }
     if (const Graphic* graphic = rect->NodeGraphic();
         graphic != nullptr && blocks && graphic->RaycastTarget() && graphic->IsActiveAndEnabled() &&
-        placement.CanvasRect().Contains(walk.point)) {
+        placement.CanvasRect().Contains(walk.point) && (!clip || clip->Contains(walk.point))) {
         walk.hits->push_back({const_cast<Graphic*>(graphic), const_cast<Node*>(&node)});
+    }
+    const Mask* mask = rect->NodeMask();
+    const std::optional<Rect> childClip = mask != nullptr ? mask->ClipWithin(placement, clip) : clip;
+    if (childClip && !childClip->Contains(walk.point)) {
+        return;  // nothing below is hit outside the mask
     }
     for (const auto& child : node.Children()) {
         if (child->ActiveSelf() && !child->IsDestroying()) {
-            WalkTree(*child, &placement, blocks, walk);
+            WalkTree(*child, &placement, blocks, childClip, walk);
         }
     }
 }
@@ -77,7 +87,7 @@ void EventSystem::CollectHits(Vec2 screenPoint, std::vector<Hit>& hits) const {
         const Node& root = layer->GetNode();
         const bool blocks = root.Parent() == nullptr || CanvasGroup::Combined(*root.Parent()).blocksRaycasts;
         const size_t first = hits.size();
-        WalkTree(root, nullptr, blocks, Walk{canvasPoint, &hits});
+        WalkTree(root, nullptr, blocks, std::nullopt, Walk{canvasPoint, &hits});
         std::reverse(hits.begin() + static_cast<std::ptrdiff_t>(first), hits.end());
     }
 }

@@ -58,6 +58,9 @@ void LayoutGroup::Layout() {
         }
     }
     if (children.empty()) {
+        if (_fitChildren) {
+            FitLength(_vertical ? _padding.top + _padding.bottom : _padding.left + _padding.right);
+        }
         return;
     }
     _layingOut = true;
@@ -104,6 +107,26 @@ void LayoutGroup::Layout() {
                                    -(_padding.top + offset.y + childSize.y * (1.0f - pivot.y))});
     }
     _layingOut = false;
+    if (_fitChildren && !control[main]) {
+        FitLength(total + (_vertical ? _padding.top + _padding.bottom : _padding.left + _padding.right));
+    }
+}
+
+void LayoutGroup::FitLength(float length) {
+    RectTransform* self = RectTransform::Of(GetNode());
+    const Vec2 before = self->Size();
+    self->SetSizeWithCurrentAnchors(
+        _vertical ? RectTransform::Axis::Vertical : RectTransform::Axis::Horizontal, length);
+    _laidOutSize = self->Size();
+    // A group that places this one has laid out already this frame (parents
+    // come first): it follows at once, so nested columns settle in one frame.
+    if (_laidOutSize != before) {
+        if (const RectTransform* parent = self->ParentRect()) {
+            if (LayoutGroup* outer = parent->_layout.Get(); outer != nullptr && !outer->_layingOut) {
+                outer->Layout();
+            }
+        }
+    }
 }
 
 }  // namespace engine

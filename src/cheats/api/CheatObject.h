@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "core/TypeName.h"
+#include "inject/InjectionBinder.h"
 
 namespace cheats {
 
@@ -22,6 +23,11 @@ class CheatObject {
         if (object) {
             made._type = &typeid(T);
             made._object = std::move(object);
+            if constexpr (requires(T & t, engine::inject::Injector & in) { t.Inject(in); }) {
+                made._inject = [](void* self, engine::inject::InjectionBinder& binder) {
+                    binder.InjectInto(*static_cast<T*>(self));
+                };
+            }
         }
         return made;
     }
@@ -37,6 +43,15 @@ class CheatObject {
     }
 
     explicit operator bool() const { return _object != nullptr; }
+    // Gives the object its collaborators from the binder when its class
+    // takes them (has Inject(Injector&)); false when it takes none.
+    bool InjectFrom(engine::inject::InjectionBinder& binder) const {
+        if (_inject == nullptr) {
+            return false;
+        }
+        _inject(_object.get(), binder);
+        return true;
+    }
     // Dotted type name of the object ("" for none).
     std::string TypeName() const { return _object ? engine::TypeNameOf(*_type) : std::string(); }
 
@@ -45,6 +60,7 @@ class CheatObject {
   private:
     std::shared_ptr<void> _object;
     const std::type_info* _type = nullptr;
+    void (*_inject)(void*, engine::inject::InjectionBinder&) = nullptr;
 };
 
 }  // namespace cheats

@@ -4,6 +4,7 @@
 #include "game/ui/money/ProgressBarSyncMediator.h"
 #include "game/ui/popups/FlagPopupSignal.h"
 #include "game/ui/popups/HirePopupSignal.h"
+#include "game/ui/popups/PopupBindings.h"
 #include "game/ui/upgrade/ProgressUpgradeBar.h"
 #include "game/ui/upgrade/ProgressUpgradeBarMediator.h"
 #include "game/ui/upgrade/UpgradeUIRequests.h"
@@ -19,8 +20,9 @@ void InterfaceBindings::BindInjections(engine::inject::InjectionBinder& injectio
     injection.Bind<IUpgradeUIRequests>().To<UpgradeUIRequests>().AsSingle();
 }
 
-void InterfaceBindings::BindCommandsAndMediators(engine::inject::CommandBinder&,
+void InterfaceBindings::BindCommandsAndMediators(engine::inject::CommandBinder& commands,
                                                  engine::inject::MediationBinder& mediation) {
+    BindPopupCommands(commands);
     mediation.Bind<ProgressUpgradeBar>().To<ProgressUpgradeBarMediator>();
     mediation.Bind<ProgressBarSync>().To<ProgressBarSyncMediator>();
 }

@@ -18,7 +18,8 @@ std::vector<std::string> BootLines(GalleonProcess& galleon) {
     return testing_support::BootLines(texts);
 }
 
-const std::vector<std::string>& FullBoot = testing_support::ExpectedFullBoot();
+// The binary is of the same build as this test.
+const std::vector<std::string> FullBoot = testing_support::ExpectedFullBootOfThisBuild();
 
 TEST(BootTest, FromSceneZero_LogsTheBootInOrder_AndReachesTheGameScene) {
     testing_support::TempFolder data;

@@ -23,6 +23,7 @@
 #include "ui/CanvasRegistry.h"
 #include "ui/EventSystem.h"
 #include "ui/Image.h"
+#include "ui/Mask.h"
 #include "ui/Outline.h"
 #include "ui/RectTransform.h"
 #include "ui/Text.h"
@@ -254,6 +255,52 @@ TEST_F(InterfaceDrawerTest, LayersAreDrawnInTheOrderThePointerHitsThemReversed) 
     }
     EXPECT_EQ(drawn, (std::vector<std::string>{"NoCamera", "Later", "Canvas", "Low", "WithCamera"}));
     EXPECT_EQ(hit, drawn);
+}
+
+// A 200 x 100 mask at (100, 100) over three children: one inside, one across
+// its right edge, one beyond it. The cut keeps texture coordinates in step.
+TEST_F(InterfaceDrawerTest, Mask_CutsItsChildrenToItsRectangle_AndFollowsItWhenItMoves) {
+    const Color green{0, 1, 0, 1}, blue{0, 0, 1, 1}, grey{0.5f, 0.5f, 0.5f, 1};
+    Image& frame = AddImage(canvas->GetNode(), {100, 100, 200, 100}, grey);
+    Mask& mask = frame.GetNode().AddComponent<Mask>();
+    AddImage(frame.GetNode(), {10, 10, 50, 50}, green);
+    AddImage(frame.GetNode(), {150, 20, 100, 40}, Red);  // 250..350 across the edge at 300
+    AddImage(frame.GetNode(), {300, 0, 60, 60}, blue);
+
+    std::vector<Vertex2D> vertices = Frame();
+    EXPECT_EQ(DrawnIn(vertices, grey).bounds, (Rect{100, 100, 200, 100})) << "the mask's own picture";
+    EXPECT_EQ(DrawnIn(vertices, green).bounds, (Rect{110, 110, 50, 50}));
+    EXPECT_EQ(DrawnIn(vertices, Red).bounds, (Rect{250, 120, 50, 40}));
+    EXPECT_EQ(DrawnIn(vertices, blue).count, 0u);
+    float largestU = 0;
+    for (const Vertex2D& v : vertices) {
+        if (v.color == Red) {
+            largestU = std::max(largestU, v.uv.x);
+        }
+    }
+    EXPECT_FLOAT_EQ(largestU, 0.5f) << "the picture is cut, not squeezed";
+
+    RequireRect(frame.GetNode()).SetSizeDelta({260, 100});  // the edge moves to 360
+    vertices = Frame();
+    EXPECT_EQ(DrawnIn(vertices, Red).bounds, (Rect{250, 120, 100, 40}));
+    EXPECT_EQ(DrawnIn(vertices, blue).count, 0u);
+
+    mask.SetEnabled(false);
+    vertices = Frame();
+    EXPECT_EQ(DrawnIn(vertices, blue).bounds, (Rect{400, 100, 60, 60})) << "a disabled mask lets all through";
+}
+
+// Masks nest, and a hidden mask graphic still clips.
+TEST_F(InterfaceDrawerTest, NestedMasks_ClipToTheOverlap) {
+    const Color grey{0.5f, 0.5f, 0.5f, 1};
+    Image& outer = AddImage(canvas->GetNode(), {0, 0, 300, 300}, grey);
+    outer.GetNode().AddComponent<Mask>().SetShowMaskGraphic(false);
+    Node& inner = AddRect(outer.GetNode(), {200, 200, 300, 300});
+    inner.AddComponent<Mask>();
+    AddImage(inner, {0, 0, 300, 300}, Red);
+    const std::vector<Vertex2D> vertices = Frame();
+    EXPECT_EQ(DrawnIn(vertices, grey).count, 0u);
+    EXPECT_EQ(DrawnIn(vertices, Red).bounds, (Rect{200, 200, 100, 100}));
 }
 
 }  // namespace

@@ -145,5 +145,33 @@ TEST_F(LayoutTest, LaysOutOnlyWhenMarked_AndEveryInputMarksIt) {
     }
 }
 
+// A column of two columns, each fitting its rows: one frame settles all,
+// however the rows were added.
+TEST_F(LayoutTest, FittingColumns_TakeTheirRowsLength_AndNestedOnesSettleInOneFrame) {
+    auto& outer = group.AddComponent<VerticalLayoutGroup>();
+    outer.SetControlChildSize(true, false);
+    outer.SetPadding({0, 0, 10, 10});
+    outer.SetSpacing(4);
+    outer.SetFitsChildren(true);
+    engine->Step();
+    EXPECT_EQ(RequireRect(group).Size().y, 20) << "the padding alone";
+    std::vector<Node*> inner;
+    for (int c = 0; c < 2; ++c) {
+        Node& column = AddRect(group, "Column" + std::to_string(c), {0, 0, 300, 0});
+        auto& layout = column.AddComponent<VerticalLayoutGroup>();
+        layout.SetSpacing(2);
+        layout.SetFitsChildren(true);
+        for (int r = 0; r < 3; ++r) {
+            AddRect(column, "Row", {0, 0, 300, 50});
+        }
+        inner.push_back(&column);
+    }
+    engine->Step();
+    EXPECT_EQ(RequireRect(*inner[0]).Size().y, 154);
+    EXPECT_EQ(RequireRect(group).Size().y, 10 + 154 + 4 + 154 + 10);
+    EXPECT_EQ(RequireRect(*inner[1]).ScreenRect().yMax(),
+              RequireRect(group).ScreenRect().yMax() - 10 - 154 - 4);
+}
+
 }  // namespace
 }  // namespace ui_test

@@ -1,5 +1,9 @@
 #include "support/BootLog.h"
 
+#include <algorithm>
+
+#include "core/BuildKind.h"
+
 namespace testing_support {
 
 const std::vector<std::string>& ExpectedFullBoot() {
@@ -31,6 +35,25 @@ const std::vector<std::string>& ExpectedFullBoot() {
     return lines;
 }
 
+std::vector<std::string> ExpectedFullBootWithCheats() {
+    std::vector<std::string> lines = ExpectedFullBoot();
+    auto after = [&lines](const std::string& line) {
+        return std::find(lines.begin(), lines.end(), line) + 1;
+    };
+    lines.insert(
+        after("[CONTEXT::Binding] SDKBundlePackageInstaller (Core.SDKBundleLite.SDKBundlePackageInstaller)"),
+        "[CONTEXT::Binding] CheatPackageInstaller (cheats.CheatPackageInstaller)");
+    lines.insert(
+        after("[CONTEXT::Release] Core.Commands.InjectCommand<Core.SDKBundleLite.ISDKInitialization>"),
+        {"[CONTEXT::Execute] cheats.InitializeCheatsCommand",
+         "[CONTEXT::Release] cheats.InitializeCheatsCommand"});
+    return lines;
+}
+
+std::vector<std::string> ExpectedFullBootOfThisBuild() {
+    return engine::DevelopmentBuild ? ExpectedFullBootWithCheats() : ExpectedFullBoot();
+}
+
 std::vector<std::string> ExpectedBootFromGameScene() {
     std::vector<std::string> lines = {
         "[CONTEXT::Binding] EventCatcherInstaller (Core.Input.EventCatcherInstaller)",
@@ -38,7 +61,8 @@ std::vector<std::string> ExpectedBootFromGameScene() {
         "[CONTEXT::Binding] WindowsInstaller (Game.UI.WindowsInstaller)",
         "App Context scene must be initialized first! Switching scene...",
         "App Context scene must be initialized first! Switching scene..."};
-    lines.insert(lines.end(), ExpectedFullBoot().begin(), ExpectedFullBoot().end());
+    const std::vector<std::string> full = ExpectedFullBootOfThisBuild();
+    lines.insert(lines.end(), full.begin(), full.end());
     return lines;
 }
 

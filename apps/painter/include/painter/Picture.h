@@ -35,6 +35,8 @@ std::vector<Picture> RoomPictures();
 std::vector<Picture> EmojiPictures();
 std::vector<Picture> LoadingPictures();
 std::vector<Picture> TutorialPictures();
+// The ship's flags and the sailors' portraits.
+std::vector<Picture> FlagPictures();
 std::vector<Picture> AllPictures();
 
 engine::Bitmap Draw(const Picture& picture, Supplies& supplies);

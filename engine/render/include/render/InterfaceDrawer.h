@@ -21,10 +21,16 @@
 // outline or the layer's projection change. An idle frame only hands kept
 // vertices on. A picture is looked up when the image's picture changes.
 //
+// A Mask clips what lies below it: the walk carries the masks' rectangle
+// down, and each graphic's vertices are cut to it on the screen (a world
+// canvas's mask cuts to its rectangle's box on the screen). The clip is one
+// more input of the vertices.
+//
 // Without a GL context it still walks and builds into any TriangleSink, as
 // long as no image names a picture (pictures are GPU textures).
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "math/Types.h"
@@ -70,9 +76,13 @@ class InterfaceDrawer {
     struct Placed;
 
     bool PrepareProjection(const Canvas& layer);
-    void DrawNode(const Node& node, const RectPlacement* parent, float alpha, TriangleSink& sink,
-                  FrameStats& stats);
-    void DrawGraphic(const Graphic& graphic, const RectPlacement& placement, float alpha, TriangleSink& sink);
+    // clip: the masks' rectangle above the node, in canvas space.
+    void DrawNode(const Node& node, const RectPlacement* parent, float alpha, const std::optional<Rect>& clip,
+                  TriangleSink& sink, FrameStats& stats);
+    void DrawGraphic(const Graphic& graphic, const RectPlacement& placement, float alpha,
+                     const std::optional<Rect>& clip, TriangleSink& sink);
+    // A canvas-space clip on the screen.
+    Rect ClipOnScreen(const Rect& canvasClip) const;
     State& StateOf(const Graphic& graphic);
     // Builds the shape again when one of its inputs changed; true if it did.
     bool Shape(State& state, const Graphic& graphic, const RectPlacement& placement);
@@ -91,6 +101,7 @@ class InterfaceDrawer {
     Projection _projection;
     const Texture* _atlas = nullptr;  // the sink's copy of the font atlas, this frame
     std::vector<TextSpan> _spans;
+    std::vector<Vertex2D> _clipScratch;
     int _rebuilt = 0;
 };
 

@@ -14,7 +14,8 @@
 // sort order of their own; a nested canvas belongs to its root's layer unless
 // it overrides sorting. How layers stack is CanvasRegistry's one rule, read by
 // both the drawer and the event system. Inside one layer, later in the
-// hierarchy is above.
+// hierarchy is above. A disabled canvas shows nothing of what lies below it
+// in its layer, and nothing there is hit.
 
 #include <cstdint>
 

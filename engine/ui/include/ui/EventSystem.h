@@ -21,7 +21,8 @@
 //
 // Hit testing: a graphic is hit when it is a raycast target, active and
 // enabled, its screen rectangle holds the point, and no canvas group above
-// it stops raycasts, on a layer (see Canvas.h) that has a CanvasHitTester.
+// it stops raycasts, no Mask above it leaves the point outside (Mask.h), on
+// a layer (see Canvas.h) that has a CanvasHitTester.
 
 #include <cstdint>
 #include <functional>

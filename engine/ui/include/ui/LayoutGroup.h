@@ -14,6 +14,11 @@
 // the group changed, a child's rectangle was set (its size, pivot, anchors or
 // position, which the group owns), the group's own size changed, or a child
 // came, went, moved among its siblings, or was activated or deactivated.
+//
+// A group that fits its children sets its own length along the layout axis
+// to what they take (with the padding and spacing) each time it lays out,
+// keeping its anchors; a scroll view's content column does so. A group that
+// places it lays out again at once, so nested columns settle in one frame.
 
 #include <cstdint>
 #include <vector>
@@ -55,6 +60,12 @@ class LayoutGroup : public Component {
         MarkDirty();
     }
 
+    bool FitsChildren() const { return _fitChildren; }
+    void SetFitsChildren(bool fit) {
+        _fitChildren = fit;
+        MarkDirty();
+    }
+
     void Layout();
     // Lays out again after this frame's updates. The group's own placing of
     // its children marks nothing.
@@ -74,6 +85,8 @@ class LayoutGroup : public Component {
     void OnDestroy() override;
 
   private:
+    // Sets the group's own length along the layout axis.
+    void FitLength(float length);
     // Changes with the children's identities, order and activity.
     uint64_t ChildrenSignature() const;
 
@@ -90,6 +103,7 @@ class LayoutGroup : public Component {
     Alignment _alignment = Alignment::UpperLeft;
     bool _controlWidth = false;
     bool _controlHeight = false;
+    bool _fitChildren = false;
 };
 
 class VerticalLayoutGroup final : public LayoutGroup {

@@ -29,6 +29,7 @@ class Canvas;
 class CanvasGroup;
 class Graphic;
 class LayoutGroup;
+class Mask;
 class Outline;
 
 // Where a rectangle sits in canvas space: its local origin (the pivot), the
@@ -101,6 +102,7 @@ class RectTransform final : public Component {
     CanvasGroup* NodeGroup() const { return _group.Get(); }
     Canvas* NodeCanvas() const { return _canvas.Get(); }
     Outline* NodeOutline() const { return _outline.Get(); }
+    Mask* NodeMask() const { return _mask.Get(); }
 
     // This rectangle's placement given its parent's.
     RectPlacement PlaceIn(const RectPlacement& parent) const;
@@ -121,6 +123,7 @@ class RectTransform final : public Component {
     friend class Canvas;
     friend class Outline;
     friend class LayoutGroup;
+    friend class Mask;
 
     Vec2 _anchorMin{0.5f, 0.5f};
     Vec2 _anchorMax{0.5f, 0.5f};
@@ -134,6 +137,7 @@ class RectTransform final : public Component {
     Handle<Canvas> _canvas;
     Handle<Outline> _outline;
     Handle<LayoutGroup> _layout;
+    Handle<Mask> _mask;
 };
 
 // The rectangle of a node, added if it has none.

@@ -9,6 +9,12 @@ namespace testing_support {
 
 // From scene 0 to the launched game context.
 const std::vector<std::string>& ExpectedFullBoot();
+// The same where the cheat menu is installed (a development build): its
+// installer binds last and its boot step runs after the bundle's.
+std::vector<std::string> ExpectedFullBootWithCheats();
+// The full boot of the build the tests are of: a development build (the
+// debug preset) installs the cheat menu.
+std::vector<std::string> ExpectedFullBootOfThisBuild();
 // The game scene loaded first: its context installs, finds no application
 // context and sends the game to scene 0, whose full boot follows.
 std::vector<std::string> ExpectedBootFromGameScene();
