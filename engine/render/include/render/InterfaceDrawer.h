@@ -21,6 +21,9 @@
 // outline or the layer's projection change. An idle frame only hands kept
 // vertices on. A picture is looked up when the image's picture changes.
 //
+// A frame is walked and built first (Update), which says whether its
+// triangles differ from the last walk's, and handed to a sink after (Emit):
+// so a caller may keep the last frame's picture while nothing changed.
 // Without a GL context it still walks and builds into any TriangleSink, as
 // long as no image names a picture (pictures are GPU textures).
 
@@ -50,6 +53,14 @@ class InterfaceDrawer {
     InterfaceDrawer(const InterfaceDrawer&) = delete;
     InterfaceDrawer& operator=(const InterfaceDrawer&) = delete;
 
+    // Walks the layers, building what changed. True when the triangles to
+    // draw differ from the last walk's: a graphic was built again, or one
+    // came, went or moved in the drawing order.
+    bool Update(FrameStats& stats);
+    // The triangles of the last Update, in drawing order; in the same frame
+    // only (the graphics own them and may go at the frame's end).
+    void Emit(TriangleSink& sink) const;
+    // Both, for a caller that keeps nothing.
     void Draw(TriangleSink& sink, FrameStats& stats);
     // Graphics whose shape or vertices were built during the last Draw.
     int RebuiltLastFrame() const { return _rebuilt; }
@@ -70,9 +81,8 @@ class InterfaceDrawer {
     struct Placed;
 
     bool PrepareProjection(const Canvas& layer);
-    void DrawNode(const Node& node, const RectPlacement* parent, float alpha, TriangleSink& sink,
-                  FrameStats& stats);
-    void DrawGraphic(const Graphic& graphic, const RectPlacement& placement, float alpha, TriangleSink& sink);
+    void DrawNode(const Node& node, const RectPlacement* parent, float alpha, FrameStats& stats);
+    void DrawGraphic(const Graphic& graphic, const RectPlacement& placement, float alpha);
     State& StateOf(const Graphic& graphic);
     // Builds the shape again when one of its inputs changed; true if it did.
     bool Shape(State& state, const Graphic& graphic, const RectPlacement& placement);
@@ -89,9 +99,13 @@ class InterfaceDrawer {
     // Names this drawer in the states it makes.
     std::shared_ptr<const int> _token = std::make_shared<const int>(0);
     Projection _projection;
-    const Texture* _atlas = nullptr;  // the sink's copy of the font atlas, this frame
     std::vector<TextSpan> _spans;
     int _rebuilt = 0;
+    // What the walk found to draw, in order; the last walk's serials.
+    std::vector<const State*> _drawn;
+    std::vector<uint64_t> _drawnBefore;
+    uint64_t _nextSerial = 1;
+    int64_t _walkedFrame = -1;
 };
 
 }  // namespace engine

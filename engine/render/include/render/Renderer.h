@@ -4,6 +4,10 @@
 // from every enabled camera in order, then the interface canvases in sort
 // order, then overlays. Needs a current GL context for its whole life; one
 // per window.
+//
+// The interface is kept as a picture between frames (RendererOptions::
+// keepInterface): a frame in which none of it changed puts the last picture
+// over the scene rather than drawing its quads again.
 
 #include <filesystem>
 #include <functional>
@@ -21,17 +25,22 @@ namespace engine {
 
 class Engine;
 class InterfaceDrawer;
+class InterfaceLayer;
 class SceneDrawer;
 
 struct RendererOptions {
     std::filesystem::path fontFile = DefaultFontFile;
     // Where no camera clears the screen.
     Color background = Color::Black();
+    // Keep the interface as a picture between frames (off: drawn straight
+    // every frame, as a reference for the kept picture).
+    bool keepInterface = true;
 };
 
 struct FrameStats {
     int drawCalls = 0;
-    int interfaceElements = 0;  // images and texts drawn
+    int interfaceElements = 0;      // images and texts drawn
+    bool interfaceRedrawn = false;  // its quads were drawn (not the kept picture put back)
 };
 
 class Renderer {
@@ -59,6 +68,8 @@ class Renderer {
     void SetBackground(Color color) { _options.background = color; }
 
   private:
+    void DrawInterface(int width, int height);
+
     Engine& _engine;
     RendererOptions _options;
     std::string _contextVersion;
@@ -67,6 +78,7 @@ class Renderer {
     Painter2D _painter;
     std::unique_ptr<SceneDrawer> _scene;
     std::unique_ptr<InterfaceDrawer> _interface;
+    std::unique_ptr<InterfaceLayer> _layer;  // null when the interface is drawn straight
     Event<Painter2D&> _overlay;
     FrameStats _stats;
 };
