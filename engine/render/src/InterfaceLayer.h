@@ -62,6 +62,8 @@ class InterfaceLayer {
 
     // Blends the kept picture over the current target; the draw calls made.
     int Composite();
+    // The kept picture is out of date (the interface was drawn straight).
+    void Forget() { _holds = false; }
 
   private:
     struct Gpu;

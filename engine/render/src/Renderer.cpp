@@ -43,6 +43,8 @@ void Renderer::Draw(int width, int height) {
 
 void Renderer::DrawInterface(int width, int height) {
     const bool changed = _interface->Update(_stats);
+    const bool changing = changed && _interfaceChanged;
+    _interfaceChanged = changed;
     auto drawQuads = [&](TriangleSink& sink) {
         _painter.Begin(width, height);
         _interface->Emit(sink);
@@ -50,17 +52,24 @@ void Renderer::DrawInterface(int width, int height) {
         _stats.drawCalls += _painter.DrawCallsOfLastFlush();
         _stats.interfaceRedrawn = true;
     };
-    if (_layer && (changed || !_layer->Holds(width, height))) {
-        InterfaceLayer::Redraw redraw(*_layer, _painter, width, height);
-        if (redraw.Started()) {
-            drawQuads(redraw);
+    if (_layer && _layer->Valid() && !changing) {
+        if (changed || !_layer->Holds(width, height)) {
+            InterfaceLayer::Redraw redraw(*_layer, _painter, width, height);
+            if (redraw.Started()) {
+                drawQuads(redraw);
+            }
+        }
+        if (_layer->Valid()) {
+            _stats.drawCalls += _layer->Composite();
+            return;
         }
     }
-    if (_layer && _layer->Valid()) {
-        _stats.drawCalls += _layer->Composite();
-        return;
+    if (_layer) {
+        _layer->Forget();
+        if (!_layer->Valid()) {
+            _layer.reset();  // drawn straight from now on
+        }
     }
-    _layer.reset();  // drawn straight from now on
     drawQuads(_painter);
 }
 

@@ -7,7 +7,10 @@
 //
 // The interface is kept as a picture between frames (RendererOptions::
 // keepInterface): a frame in which none of it changed puts the last picture
-// over the scene rather than drawing its quads again.
+// over the scene rather than drawing its quads again. While it changes frame
+// after frame (an animation) it is drawn straight, since a picture drawn to
+// be read back at once costs more than it saves; the first still frame keeps
+// it again.
 
 #include <filesystem>
 #include <functional>
@@ -79,6 +82,7 @@ class Renderer {
     std::unique_ptr<SceneDrawer> _scene;
     std::unique_ptr<InterfaceDrawer> _interface;
     std::unique_ptr<InterfaceLayer> _layer;  // null when the interface is drawn straight
+    bool _interfaceChanged = false;          // in the last frame drawn
     Event<Painter2D&> _overlay;
     FrameStats _stats;
 };

@@ -298,6 +298,37 @@ TEST_F(InterfaceDrawTest, IdleFrame_PutsTheKeptPictureBack_WithoutDrawingItsQuad
     EXPECT_GT(FindColour(screen, {0, 90, 320, 70}, {1, 1, 1, 1}, 0.35f).count, 50) << "the text is there too";
 }
 
+// An interface that changes frame after frame is drawn straight, and kept
+// again from its first still frame; every frame shows what it should.
+TEST_F(InterfaceDrawTest, ChangingFrameAfterFrame_IsDrawnStraight_ThenKeptFromTheFirstStillFrame) {
+    Image& image = AddImage(canvas->GetNode(), {10, 10, 40, 40}, {1, 0, 0, 1});
+    Frame();
+    struct Step {
+        Color colour;  // set before the frame: the same again is no change
+        bool redrawn;
+        int drawCalls;
+    };
+    const Step steps[] = {
+        {{0, 1, 0, 1}, true, 2},   // a change after a still frame: drawn, kept, put on the screen
+        {{0, 0, 1, 1}, true, 1},   // another at once: straight
+        {{1, 1, 0, 1}, true, 1},   // and again
+        {{1, 1, 0, 1}, true, 2},   // still: kept again
+        {{1, 1, 0, 1}, false, 1},  // and put back
+    };
+    Renderer& renderer = window->GetRenderer();
+    for (size_t i = 0; i < std::size(steps); ++i) {
+        const Step& step = steps[i];
+        image.SetColor(step.colour);
+        renderer.Draw(Width, Height);
+        EXPECT_EQ(renderer.LastFrame().interfaceRedrawn, step.redrawn) << "step " << i;
+        EXPECT_EQ(renderer.LastFrame().drawCalls, step.drawCalls) << "step " << i;
+        const Bitmap screen = renderer.ReadPixels(Width, Height);
+        EXPECT_TRUE(PixelIs(screen, 30, 30, static_cast<int>(step.colour.r * 255),
+                            static_cast<int>(step.colour.g * 255), static_cast<int>(step.colour.b * 255)))
+            << "step " << i;
+    }
+}
+
 // What is drawn can change with nothing built again (a graphic comes, goes or
 // moves in the order): each such change alone must show on the next frame.
 TEST_F(InterfaceDrawTest, ChangesOfWhatIsDrawn_WithNothingBuiltAgain_ShowOnTheNextFrame) {
