@@ -85,6 +85,7 @@ void RunFrames(
     state.counters["median_ms"] = frames[frames.size() / 2];
     state.counters["draw_calls"] = bench.window->GetRenderer().LastFrame().drawCalls;
     state.counters["elements"] = bench.window->GetRenderer().LastFrame().interfaceElements;
+    state.counters["triangles"] = bench.window->GetRenderer().LastFrame().interfaceTriangles;
     state.counters["allocations_per_frame"] = static_cast<double>(allocations) / Counted;
     state.counters["interface_redrawn"] = static_cast<double>(redrawn) / static_cast<double>(frames.size());
 }
@@ -100,6 +101,12 @@ void BM_Frame_TestScene(benchmark::State& state) {
     RunFrames(state, bench);
 }
 BENCHMARK(BM_Frame_TestScene)->Iterations(300)->Unit(benchmark::kMillisecond);
+
+void BM_Frame_TestScene_Straight(benchmark::State& state) {
+    Bench bench(backend_test::TestScene::Build, {.keepInterface = false});
+    RunFrames(state, bench);
+}
+BENCHMARK(BM_Frame_TestScene_Straight)->Iterations(300)->Unit(benchmark::kMillisecond);
 
 void BM_Frame_1000Images(benchmark::State& state) {
     Bench bench([](Scene& scene) { bench_support::BuildInterfaceGrid(scene, false); });

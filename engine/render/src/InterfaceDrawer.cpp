@@ -189,7 +189,7 @@ void InterfaceDrawer::DrawNode(const Node& node, const RectPlacement* parent, fl
         }
         if (const Graphic* graphic = rect->NodeGraphic();
             graphic != nullptr && graphic->IsActiveAndEnabled()) {
-            DrawGraphic(*graphic, placement, alpha);
+            DrawGraphic(*graphic, placement, alpha, stats);
             ++stats.interfaceElements;
         }
     }
@@ -223,7 +223,8 @@ InterfaceDrawer::State& InterfaceDrawer::StateOf(const Graphic& graphic) {
     return static_cast<State&>(*kept);
 }
 
-void InterfaceDrawer::DrawGraphic(const Graphic& graphic, const RectPlacement& placement, float alpha) {
+void InterfaceDrawer::DrawGraphic(const Graphic& graphic, const RectPlacement& placement, float alpha,
+                                  FrameStats& stats) {
     const Color color = graphic.DrawColor(alpha);
     if (color.a <= 0.0f) {
         return;
@@ -250,6 +251,7 @@ void InterfaceDrawer::DrawGraphic(const Graphic& graphic, const RectPlacement& p
     }
     if (!state.vertices.empty()) {
         _drawn.push_back(&state);
+        stats.interfaceTriangles += static_cast<int>(state.vertices.size() / 3);
     }
 }
 

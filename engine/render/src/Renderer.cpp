@@ -45,6 +45,7 @@ void Renderer::DrawInterface(int width, int height) {
     const bool changed = _interface->Update(_stats);
     const bool changing = changed && _interfaceChanged;
     _interfaceChanged = changed;
+    const bool worthKeeping = _stats.interfaceTriangles >= _options.keepInterfaceFromTriangles;
     auto drawQuads = [&](TriangleSink& sink) {
         _painter.Begin(width, height);
         _interface->Emit(sink);
@@ -52,7 +53,7 @@ void Renderer::DrawInterface(int width, int height) {
         _stats.drawCalls += _painter.DrawCallsOfLastFlush();
         _stats.interfaceRedrawn = true;
     };
-    if (_layer && _layer->Valid() && !changing) {
+    if (_layer && _layer->Valid() && worthKeeping && !changing) {
         if (changed || !_layer->Holds(width, height)) {
             InterfaceLayer::Redraw redraw(*_layer, _painter, width, height);
             if (redraw.Started()) {

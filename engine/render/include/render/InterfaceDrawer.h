@@ -82,7 +82,7 @@ class InterfaceDrawer {
 
     bool PrepareProjection(const Canvas& layer);
     void DrawNode(const Node& node, const RectPlacement* parent, float alpha, FrameStats& stats);
-    void DrawGraphic(const Graphic& graphic, const RectPlacement& placement, float alpha);
+    void DrawGraphic(const Graphic& graphic, const RectPlacement& placement, float alpha, FrameStats& stats);
     State& StateOf(const Graphic& graphic);
     // Builds the shape again when one of its inputs changed; true if it did.
     bool Shape(State& state, const Graphic& graphic, const RectPlacement& placement);

@@ -10,7 +10,7 @@
 // over the scene rather than drawing its quads again. While it changes frame
 // after frame (an animation) it is drawn straight, since a picture drawn to
 // be read back at once costs more than it saves; the first still frame keeps
-// it again.
+// it again. So is an interface of few triangles.
 
 #include <filesystem>
 #include <functional>
@@ -36,13 +36,19 @@ struct RendererOptions {
     // Where no camera clears the screen.
     Color background = Color::Black();
     // Keep the interface as a picture between frames (off: drawn straight
-    // every frame, as a reference for the kept picture).
+    // every frame, as a reference for the kept picture)...
     bool keepInterface = true;
+    // ...once it has this many triangles: below, drawing them costs less
+    // than putting the picture back (measured under a software rasteriser:
+    // the show scene's 144 draw faster straight; the 2,000 of 1,000 images
+    // make the frame 1.8 times as long as their kept picture does).
+    int keepInterfaceFromTriangles = 256;
 };
 
 struct FrameStats {
     int drawCalls = 0;
-    int interfaceElements = 0;      // images and texts drawn
+    int interfaceElements = 0;  // images and texts drawn
+    int interfaceTriangles = 0;
     bool interfaceRedrawn = false;  // its quads were drawn (not the kept picture put back)
 };
 

@@ -52,7 +52,10 @@ Found FindColour(const Bitmap& image, const Rect& region, Color colour, float to
 class InterfaceDrawTest : public WindowTest {
   protected:
     void SetUp() override {
-        WindowTest::SetUp();
+        // The kept picture at any size, so every case here reads one.
+        sdl::WindowOptions options;
+        options.renderer.keepInterfaceFromTriangles = 0;
+        Open(std::move(options));
         engine->GetResources().SetRoot(engine.Folder() / "Resources");
         window->GetRenderer().SetBackground({0, 0, 0, 1});
         scene = &engine.LoadScene([](Scene&) {});
@@ -327,6 +330,25 @@ TEST_F(InterfaceDrawTest, ChangingFrameAfterFrame_IsDrawnStraight_ThenKeptFromTh
                             static_cast<int>(step.colour.g * 255), static_cast<int>(step.colour.b * 255)))
             << "step " << i;
     }
+}
+
+TEST_F(InterfaceDrawTest, InterfaceOfFewTriangles_IsDrawnStraight_OneOfManyIsKept) {
+    sdl::WindowOptions options;
+    options.renderer.keepInterfaceFromTriangles = 100;
+    Open(std::move(options));
+    window->GetRenderer().SetBackground({0, 0, 0, 1});
+    AddImage(canvas->GetNode(), {10, 10, 40, 40}, {1, 0, 0, 1});
+    Bitmap screen = Frame();
+    EXPECT_TRUE(window->GetRenderer().LastFrame().interfaceRedrawn) << "two triangles, drawn every frame";
+    EXPECT_TRUE(PixelIs(screen, 20, 20, 255, 0, 0));
+    for (int i = 1; i < 50; ++i) {  // 100 triangles in all
+        AddImage(canvas->GetNode(), {static_cast<float>(i * 6), 100, 4, 4}, {0, 1, 0, 1});
+    }
+    screen = Frame();
+    EXPECT_EQ(window->GetRenderer().LastFrame().interfaceTriangles, 100);
+    EXPECT_FALSE(window->GetRenderer().LastFrame().interfaceRedrawn) << "the kept picture put back";
+    EXPECT_TRUE(PixelIs(screen, 20, 20, 255, 0, 0));
+    EXPECT_TRUE(PixelIs(screen, 295, 101, 0, 255, 0));
 }
 
 // What is drawn can change with nothing built again (a graphic comes, goes or

@@ -26,6 +26,7 @@ namespace {
 std::optional<backend_test::ShowSceneShot> ShowScene(bool keepInterface) {
     sdl::WindowOptions options;
     options.renderer.keepInterface = keepInterface;
+    options.renderer.keepInterfaceFromTriangles = 0;  // its 144 would be drawn straight
     return backend_test::DrawShowScene(std::move(options), 30);
 }
 
