@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cassert>
 #include <cmath>
 #include <limits>
 #include <string>
@@ -66,9 +67,13 @@ struct InterfaceDrawer::Placed {
 struct InterfaceDrawer::State final : GraphicDrawState {
     enum class Kind { Image, Text, Other };
 
-    State(std::weak_ptr<const void> owner, Kind kind) : GraphicDrawState(std::move(owner)), kind(kind) {}
+    State(std::weak_ptr<const void> owner, Kind kind, uint64_t serial)
+        : GraphicDrawState(std::move(owner)), kind(kind), serial(serial) {}
 
     Kind kind;
+    // Names the state among all this drawer made: a frame drawing the same
+    // serials in the same order, none rebuilt, draws the same picture.
+    uint64_t serial;
     // The shape and what it was built from.
     bool shaped = false;
     uint64_t revision = 0;
@@ -136,9 +141,10 @@ bool InterfaceDrawer::PrepareProjection(const Canvas& layer) {
     return true;
 }
 
-void InterfaceDrawer::Draw(TriangleSink& sink, FrameStats& stats) {
+bool InterfaceDrawer::Update(FrameStats& stats) {
     _rebuilt = 0;
-    _atlas = _font != nullptr ? sink.GlyphAtlas(*_font) : nullptr;
+    _drawn.clear();
+    _walkedFrame = _engine.GetTime().frameCount;
     for (const Canvas* layer : _canvases.Layers()) {
         if (!PrepareProjection(*layer)) {
             continue;
@@ -146,12 +152,36 @@ void InterfaceDrawer::Draw(TriangleSink& sink, FrameStats& stats) {
         // Opacity is carried down the walk, starting from the groups above the layer.
         const Node& root = layer->GetNode();
         const float alpha = root.Parent() != nullptr ? CanvasGroup::Combined(*root.Parent()).alpha : 1.0f;
-        DrawNode(root, nullptr, alpha, std::nullopt, sink, stats);
+        DrawNode(root, nullptr, alpha, std::nullopt, stats);
+    }
+    const bool sameOrder =
+        _drawn.size() == _drawnBefore.size() &&
+        std::equal(_drawn.begin(), _drawn.end(), _drawnBefore.begin(),
+                   [](const State* state, uint64_t serial) { return state->serial == serial; });
+    if (!sameOrder) {
+        _drawnBefore.resize(_drawn.size());
+        std::transform(_drawn.begin(), _drawn.end(), _drawnBefore.begin(),
+                       [](const State* state) { return state->serial; });
+    }
+    return _rebuilt > 0 || !sameOrder;
+}
+
+void InterfaceDrawer::Emit(TriangleSink& sink) const {
+    assert(_walkedFrame == _engine.GetTime().frameCount &&
+           "Emit hands on this frame's walk: call Update first");
+    const Texture* atlas = _font != nullptr ? sink.GlyphAtlas(*_font) : nullptr;
+    for (const State* state : _drawn) {
+        sink.Triangles(state->kind == State::Kind::Text ? atlas : state->picture, state->vertices);
     }
 }
 
+void InterfaceDrawer::Draw(TriangleSink& sink, FrameStats& stats) {
+    Update(stats);
+    Emit(sink);
+}
+
 void InterfaceDrawer::DrawNode(const Node& node, const RectPlacement* parent, float alpha,
-                               const std::optional<Rect>& clip, TriangleSink& sink, FrameStats& stats) {
+                               const std::optional<Rect>& clip, FrameStats& stats) {
     // Placements are worked out down the tree, each from its parent's.
     RectPlacement placement;
     const RectPlacement* own = nullptr;
@@ -166,7 +196,7 @@ void InterfaceDrawer::DrawNode(const Node& node, const RectPlacement* parent, fl
         if (const Graphic* graphic = rect->NodeGraphic();
             graphic != nullptr && graphic->IsActiveAndEnabled() &&
             (mask == nullptr || !mask->IsClipping() || mask->ShowMaskGraphic())) {
-            DrawGraphic(*graphic, placement, alpha, clip, sink);
+            DrawGraphic(*graphic, placement, alpha, clip, stats);
             ++stats.interfaceElements;
         }
         if (mask != nullptr) {
@@ -189,7 +219,7 @@ void InterfaceDrawer::DrawNode(const Node& node, const RectPlacement* parent, fl
                 continue;
             }
         }
-        DrawNode(*child, own, alpha, childClip, sink, stats);
+        DrawNode(*child, own, alpha, childClip, stats);
     }
 }
 
@@ -202,7 +232,7 @@ InterfaceDrawer::State& InterfaceDrawer::StateOf(const Graphic& graphic) {
         } else if (dynamic_cast<const Text*>(&graphic) != nullptr) {
             kind = State::Kind::Text;
         }
-        graphic.SetDrawState(std::make_unique<State>(_token, kind));
+        graphic.SetDrawState(std::make_unique<State>(_token, kind, _nextSerial++));
         kept = graphic.DrawState();
     }
     return static_cast<State&>(*kept);
@@ -232,7 +262,7 @@ Rect InterfaceDrawer::ClipOnScreen(const Rect& canvasClip) const {
 }
 
 void InterfaceDrawer::DrawGraphic(const Graphic& graphic, const RectPlacement& placement, float alpha,
-                                  const std::optional<Rect>& clip, TriangleSink& sink) {
+                                  const std::optional<Rect>& clip, FrameStats& stats) {
     const Color color = graphic.DrawColor(alpha);
     if (color.a <= 0.0f) {
         return;
@@ -261,7 +291,10 @@ void InterfaceDrawer::DrawGraphic(const Graphic& graphic, const RectPlacement& p
         BuildVertices(state, placed);
         ++_rebuilt;
     }
-    sink.Triangles(state.kind == State::Kind::Text ? _atlas : state.picture, state.vertices);
+    if (!state.vertices.empty()) {
+        _drawn.push_back(&state);
+        stats.interfaceTriangles += static_cast<int>(state.vertices.size() / 3);
+    }
 }
 
 bool InterfaceDrawer::Shape(State& state, const Graphic& graphic, const RectPlacement& placement) {

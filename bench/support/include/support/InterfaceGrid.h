@@ -14,7 +14,8 @@
 
 namespace bench_support {
 
-inline void BuildInterfaceGrid(engine::Scene& scene, bool texts) {
+// Returns the canvas's node, whose children are the elements in order.
+inline engine::Node& BuildInterfaceGrid(engine::Scene& scene, bool texts) {
     using namespace engine;
     Node& root = scene.CreateRoot("Canvas");
     root.AddComponent<Canvas>();
@@ -33,6 +34,7 @@ inline void BuildInterfaceGrid(engine::Scene& scene, bool texts) {
             node.AddComponent<Image>().SetColor({static_cast<float>(i % 7) / 7.0f, 0.5f, 0.8f, 1});
         }
     }
+    return root;
 }
 
 }  // namespace bench_support

@@ -26,6 +26,9 @@
 // canvas's mask cuts to its rectangle's box on the screen). The clip is one
 // more input of the vertices.
 //
+// A frame is walked and built first (Update), which says whether its
+// triangles differ from the last walk's, and handed to a sink after (Emit):
+// so a caller may keep the last frame's picture while nothing changed.
 // Without a GL context it still walks and builds into any TriangleSink, as
 // long as no image names a picture (pictures are GPU textures).
 
@@ -56,6 +59,14 @@ class InterfaceDrawer {
     InterfaceDrawer(const InterfaceDrawer&) = delete;
     InterfaceDrawer& operator=(const InterfaceDrawer&) = delete;
 
+    // Walks the layers, building what changed. True when the triangles to
+    // draw differ from the last walk's: a graphic was built again, or one
+    // came, went or moved in the drawing order.
+    bool Update(FrameStats& stats);
+    // The triangles of the last Update, in drawing order; in the same frame
+    // only (the graphics own them and may go at the frame's end).
+    void Emit(TriangleSink& sink) const;
+    // Both, for a caller that keeps nothing.
     void Draw(TriangleSink& sink, FrameStats& stats);
     // Graphics whose shape or vertices were built during the last Draw.
     int RebuiltLastFrame() const { return _rebuilt; }
@@ -78,9 +89,9 @@ class InterfaceDrawer {
     bool PrepareProjection(const Canvas& layer);
     // clip: the masks' rectangle above the node, in canvas space.
     void DrawNode(const Node& node, const RectPlacement* parent, float alpha, const std::optional<Rect>& clip,
-                  TriangleSink& sink, FrameStats& stats);
+                  FrameStats& stats);
     void DrawGraphic(const Graphic& graphic, const RectPlacement& placement, float alpha,
-                     const std::optional<Rect>& clip, TriangleSink& sink);
+                     const std::optional<Rect>& clip, FrameStats& stats);
     // A canvas-space clip on the screen.
     Rect ClipOnScreen(const Rect& canvasClip) const;
     State& StateOf(const Graphic& graphic);
@@ -99,10 +110,14 @@ class InterfaceDrawer {
     // Names this drawer in the states it makes.
     std::shared_ptr<const int> _token = std::make_shared<const int>(0);
     Projection _projection;
-    const Texture* _atlas = nullptr;  // the sink's copy of the font atlas, this frame
     std::vector<TextSpan> _spans;
     std::vector<Vertex2D> _clipScratch;
     int _rebuilt = 0;
+    // What the walk found to draw, in order; the last walk's serials.
+    std::vector<const State*> _drawn;
+    std::vector<uint64_t> _drawnBefore;
+    uint64_t _nextSerial = 1;
+    int64_t _walkedFrame = -1;
 };
 
 }  // namespace engine

@@ -12,70 +12,41 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <cstdlib>
 #include <optional>
 #include <string>
 
-#include "TestScene.h"
+#include "WindowFixture.h"
 #include "backend/sdl/Window.h"
 #include "core/Log.h"
-#include "render/Bitmap.h"
-#include "support/TestEngine.h"
 
 using namespace engine;
 
 namespace {
 
-struct Drawn {
-    Bitmap picture;
-    std::string version;
-};
-
-// The show scene's 30th frame on a fresh engine (manual clock, seeded spray).
-std::optional<Drawn> ShowSceneThrough(sdl::GraphicsApi api) {
-    testing_support::TestEngine engine;
+// The show scene's 30th frame through an API.
+std::optional<backend_test::ShowSceneShot> ShowSceneThrough(sdl::GraphicsApi api) {
     sdl::WindowOptions options;
-    options.width = backend_test::TestScene::Width;
-    options.height = backend_test::TestScene::Height;
-    options.maxFramesPerSecond = 0;
-    options.vsync = false;
     options.api = api;
-    options.renderer.background = {0.55f, 0.75f, 0.92f, 1};
-    auto window = sdl::Window::Open(*engine, options);
-    if (!window) {
-        return std::nullopt;
-    }
-    engine.LoadScene(backend_test::TestScene::Build);
-    for (int i = 0; i < 30; ++i) {
-        window->RunFrame();
-    }
-    return Drawn{window->ReadScreen(), window->GetRenderer().ContextVersion()};
+    return backend_test::DrawShowScene(std::move(options), 30);
 }
 
 TEST(GlesTest, ShowScene_ThroughEs_IsTheDesktopPicture) {
     CaptureLog log;
-    const std::optional<Drawn> desktop = ShowSceneThrough(sdl::GraphicsApi::OpenGl);
+    const auto desktop = ShowSceneThrough(sdl::GraphicsApi::OpenGl);
     ASSERT_TRUE(desktop) << "no display: run the test under xvfb-run";
-    const std::optional<Drawn> es = ShowSceneThrough(sdl::GraphicsApi::OpenGlEs);
+    const auto es = ShowSceneThrough(sdl::GraphicsApi::OpenGlEs);
     ASSERT_TRUE(es) << "no OpenGL ES 3.0 context from Mesa";
     EXPECT_TRUE(log.Texts(LogLevel::Error).empty()) << log.Texts(LogLevel::Error).front();
-    EXPECT_EQ(es->version.rfind("OpenGL ES 3.", 0), 0u) << es->version;
-    EXPECT_EQ(desktop->version.find("OpenGL ES"), std::string::npos) << desktop->version;
+    EXPECT_EQ(es->contextVersion.rfind("OpenGL ES 3.", 0), 0u) << es->contextVersion;
+    EXPECT_EQ(desktop->contextVersion.find("OpenGL ES"), std::string::npos) << desktop->contextVersion;
     ASSERT_EQ(es->picture.width, desktop->picture.width);
     ASSERT_EQ(es->picture.height, desktop->picture.height);
 
-    int worst = 0;
-    size_t differing = 0;
-    const std::vector<uint8_t>& a = es->picture.rgba;
-    const std::vector<uint8_t>& b = desktop->picture.rgba;
-    for (size_t i = 0; i < a.size(); ++i) {
-        const int difference = std::abs(int(a[i]) - int(b[i]));
-        worst = std::max(worst, difference);
-        differing += difference > 0 ? 1 : 0;
-    }
-    EXPECT_LE(worst, 2);
-    EXPECT_LE(differing, a.size() / 1000) << differing << " channels of " << a.size() << " differ";
+    const backend_test::PictureDifference difference = backend_test::Compare(es->picture, desktop->picture);
+    const size_t channels = es->picture.rgba.size();
+    EXPECT_LE(difference.worst, 2);
+    EXPECT_LE(difference.differing, channels / 1000)
+        << difference.differing << " channels of " << channels << " differ";
 }
 
 }  // namespace

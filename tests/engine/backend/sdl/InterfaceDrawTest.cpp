@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 
 #include "WindowFixture.h"
@@ -51,7 +52,10 @@ Found FindColour(const Bitmap& image, const Rect& region, Color colour, float to
 class InterfaceDrawTest : public WindowTest {
   protected:
     void SetUp() override {
-        WindowTest::SetUp();
+        // The kept picture at any size, so every case here reads one.
+        sdl::WindowOptions options;
+        options.renderer.keepInterfaceFromTriangles = 0;
+        Open(std::move(options));
         engine->GetResources().SetRoot(engine.Folder() / "Resources");
         window->GetRenderer().SetBackground({0, 0, 0, 1});
         scene = &engine.LoadScene([](Scene&) {});
@@ -272,7 +276,10 @@ TEST_F(InterfaceDrawTest, TextRectangleFillAndParentSize_ChangedAfterTheFirstFra
     moved.GetRectTransform().SetAnchoredPosition({200, 10});
     filled.SetFillAmount(0.5f);
     RequireRect(panel).SetSizeDelta({250, 30});
-    screen = Frame();
+    window->RunFrame();
+    EXPECT_EQ(window->GetRenderer().LastFrame().drawCalls, 3)
+        << "the text's, then the three images' in one; then the kept picture onto the screen";
+    screen = window->ReadScreen();
     const Found after = FindColour(screen, {0, 170, 320, 70}, {1, 1, 0, 1}, 0.35f);
     EXPECT_GT(after.right - after.left, 2 * (before.right - before.left)) << "the longer text";
     EXPECT_TRUE(PixelIs(screen, 20, 20, 0, 0, 0)) << "the image left its old place";
@@ -280,7 +287,141 @@ TEST_F(InterfaceDrawTest, TextRectangleFillAndParentSize_ChangedAfterTheFirstFra
     EXPECT_TRUE(PixelIs(screen, 170, 100, 0, 0, 0)) << "the fill's right half is gone";
     EXPECT_TRUE(PixelIs(screen, 110, 100, 0, 255, 0));
     EXPECT_TRUE(PixelIs(screen, 200, 145, 0, 0, 255)) << "the child stretched with its parent";
-    EXPECT_EQ(window->GetRenderer().LastFrame().drawCalls, 2) << "the text's, then the three images' in one";
+}
+
+TEST_F(InterfaceDrawTest, IdleFrame_PutsTheKeptPictureBack_WithoutDrawingItsQuads) {
+    AddImage(canvas->GetNode(), {10, 10, 40, 40}, {1, 0, 0, 1});
+    AddText(canvas->GetNode(), {10, 100, 300, 50}, "Galleon", 20);
+    window->RunFrame();
+    EXPECT_TRUE(window->GetRenderer().LastFrame().interfaceRedrawn) << "the first frame draws it";
+    const Bitmap screen = window->ReadScreen();
+    EXPECT_FALSE(window->GetRenderer().LastFrame().interfaceRedrawn);
+    EXPECT_EQ(window->GetRenderer().LastFrame().drawCalls, 1) << "one call puts the picture back";
+    EXPECT_TRUE(PixelIs(screen, 20, 20, 255, 0, 0));
+    EXPECT_GT(FindColour(screen, {0, 90, 320, 70}, {1, 1, 1, 1}, 0.35f).count, 50) << "the text is there too";
+}
+
+// An interface that changes frame after frame is drawn straight, and kept
+// again from its first still frame; every frame shows what it should.
+TEST_F(InterfaceDrawTest, ChangingFrameAfterFrame_IsDrawnStraight_ThenKeptFromTheFirstStillFrame) {
+    Image& image = AddImage(canvas->GetNode(), {10, 10, 40, 40}, {1, 0, 0, 1});
+    Frame();
+    struct Step {
+        Color colour;  // set before the frame: the same again is no change
+        bool redrawn;
+        int drawCalls;
+    };
+    const Step steps[] = {
+        {{0, 1, 0, 1}, true, 2},   // a change after a still frame: drawn, kept, put on the screen
+        {{0, 0, 1, 1}, true, 1},   // another at once: straight
+        {{1, 1, 0, 1}, true, 1},   // and again
+        {{1, 1, 0, 1}, true, 2},   // still: kept again
+        {{1, 1, 0, 1}, false, 1},  // and put back
+    };
+    Renderer& renderer = window->GetRenderer();
+    for (size_t i = 0; i < std::size(steps); ++i) {
+        const Step& step = steps[i];
+        image.SetColor(step.colour);
+        renderer.Draw(Width, Height);
+        EXPECT_EQ(renderer.LastFrame().interfaceRedrawn, step.redrawn) << "step " << i;
+        EXPECT_EQ(renderer.LastFrame().drawCalls, step.drawCalls) << "step " << i;
+        const Bitmap screen = renderer.ReadPixels(Width, Height);
+        EXPECT_TRUE(PixelIs(screen, 30, 30, static_cast<int>(step.colour.r * 255),
+                            static_cast<int>(step.colour.g * 255), static_cast<int>(step.colour.b * 255)))
+            << "step " << i;
+    }
+}
+
+TEST_F(InterfaceDrawTest, InterfaceOfFewTriangles_IsDrawnStraight_OneOfManyIsKept) {
+    sdl::WindowOptions options;
+    options.renderer.keepInterfaceFromTriangles = 100;
+    Open(std::move(options));
+    window->GetRenderer().SetBackground({0, 0, 0, 1});
+    AddImage(canvas->GetNode(), {10, 10, 40, 40}, {1, 0, 0, 1});
+    Bitmap screen = Frame();
+    EXPECT_TRUE(window->GetRenderer().LastFrame().interfaceRedrawn) << "two triangles, drawn every frame";
+    EXPECT_TRUE(PixelIs(screen, 20, 20, 255, 0, 0));
+    for (int i = 1; i < 50; ++i) {  // 100 triangles in all
+        AddImage(canvas->GetNode(), {static_cast<float>(i * 6), 100, 4, 4}, {0, 1, 0, 1});
+    }
+    screen = Frame();
+    EXPECT_EQ(window->GetRenderer().LastFrame().interfaceTriangles, 100);
+    EXPECT_FALSE(window->GetRenderer().LastFrame().interfaceRedrawn) << "the kept picture put back";
+    EXPECT_TRUE(PixelIs(screen, 20, 20, 255, 0, 0));
+    EXPECT_TRUE(PixelIs(screen, 295, 101, 0, 255, 0));
+}
+
+// What is drawn can change with nothing built again (a graphic comes, goes or
+// moves in the order): each such change alone must show on the next frame.
+TEST_F(InterfaceDrawTest, ChangesOfWhatIsDrawn_WithNothingBuiltAgain_ShowOnTheNextFrame) {
+    Node& root = canvas->GetNode();
+    Image& hidden = AddImage(root, {0, 0, 30, 30}, {1, 0, 0, 1});
+    Image& disabled = AddImage(root, {40, 0, 30, 30}, {1, 0, 0, 1});
+    AddImage(root, {80, 0, 30, 30}, {1, 0, 0, 1});
+    Image& raised = AddImage(root, {80, 0, 30, 30}, {0, 0, 1, 1});
+    Node& group = AddRect(root, {120, 0, 30, 30});
+    AddImage(group, {0, 0, 30, 30}, {1, 0, 0, 1});
+    Canvas& top = AddCanvas("Top", 1);
+    AddImage(root, {160, 0, 30, 30}, {1, 1, 1, 1});
+    AddImage(top.GetNode(), {160, 0, 30, 30}, {0, 1, 0, 1});
+    Canvas& gone = AddCanvas("Gone");
+    AddImage(gone.GetNode(), {200, 0, 30, 30}, {1, 0, 0, 1});
+    struct Case {
+        const char* name;
+        std::function<void()> change;
+        int x;  // probed at (x + 15, 15)
+        Color before, after;
+    };
+    const Case cases[] = {
+        {"node made inactive", [&] { hidden.GetNode().SetActive(false); }, 0, {1, 0, 0, 1}, {0, 0, 0, 1}},
+        {"image disabled", [&] { disabled.SetEnabled(false); }, 40, {1, 0, 0, 1}, {0, 0, 0, 1}},
+        {"sibling order", [&] { raised.GetNode().SetAsFirstSibling(); }, 80, {0, 0, 1, 1}, {1, 0, 0, 1}},
+        {"group faded out",
+         [&] { group.AddComponent<CanvasGroup>().SetAlpha(0); },
+         120,
+         {1, 0, 0, 1},
+         {0, 0, 0, 1}},
+        {"canvas sorted below", [&] { top.SetSortOrder(-1); }, 160, {0, 1, 0, 1}, {1, 1, 1, 1}},
+        {"canvas disabled", [&] { gone.SetEnabled(false); }, 200, {1, 0, 0, 1}, {0, 0, 0, 1}},
+        {"image added",
+         [&] {
+             AddImage(root, {240, 0, 30, 30}, {1, 1, 0, 1});
+         },
+         240,
+         {0, 0, 0, 1},
+         {1, 1, 0, 1}},
+    };
+    auto shows = [](const Bitmap& screen, int x, Color c) {
+        return PixelIs(screen, x + 15, 15, static_cast<int>(c.r * 255), static_cast<int>(c.g * 255),
+                       static_cast<int>(c.b * 255));
+    };
+    Bitmap screen = Frame();
+    for (const Case& c : cases) {
+        EXPECT_TRUE(shows(screen, c.x, c.before)) << c.name << ", before";
+    }
+    for (const Case& c : cases) {
+        c.change();
+        screen = Frame();
+        EXPECT_TRUE(shows(screen, c.x, c.after)) << c.name;
+    }
+}
+
+// The renderer draws for the target it is given; a kept picture of another
+// size is not put back.
+TEST_F(InterfaceDrawTest, TargetOfANewSize_DrawsTheInterfaceAtThatSize) {
+    AddImage(canvas->GetNode(), {10, 10, 40, 40}, {1, 0, 0, 1});
+    AddImage(canvas->GetNode(), {100, 60, 20, 20}, {0, 0, 1, 1});
+    Frame();
+    Renderer& renderer = window->GetRenderer();
+    for (const auto& [width, height] : {std::pair{160, 120}, std::pair{320, 240}}) {
+        renderer.Draw(width, height);
+        EXPECT_TRUE(renderer.LastFrame().interfaceRedrawn) << width;
+        renderer.Draw(width, height);
+        const Bitmap screen = renderer.ReadPixels(width, height);
+        EXPECT_TRUE(PixelIs(screen, 45, 45, 255, 0, 0)) << width;
+        EXPECT_TRUE(PixelIs(screen, 55, 55, 0, 0, 0)) << width;
+        EXPECT_TRUE(PixelIs(screen, 110, 70, 0, 0, 255)) << width;
+    }
 }
 
 TEST_F(InterfaceDrawTest, Scaler_ScalesCanvasUnitsToPixels) {

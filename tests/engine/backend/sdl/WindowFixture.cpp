@@ -2,8 +2,12 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+#include <cassert>
 #include <cstdlib>
 #include <string>
+
+#include "TestScene.h"
 
 namespace backend_test {
 
@@ -12,6 +16,35 @@ void WindowTest::Settle() {
         SDL_Delay(20);
         window->RunFrame();
     }
+}
+
+std::optional<ShowSceneShot> DrawShowScene(engine::sdl::WindowOptions options, int frames) {
+    testing_support::TestEngine engine;
+    options.width = TestScene::Width;
+    options.height = TestScene::Height;
+    options.maxFramesPerSecond = 0;
+    options.vsync = false;
+    options.renderer.background = {0.55f, 0.75f, 0.92f, 1};
+    auto window = engine::sdl::Window::Open(*engine, std::move(options));
+    if (!window) {
+        return std::nullopt;
+    }
+    engine.LoadScene(TestScene::Build);
+    for (int i = 0; i < frames; ++i) {
+        window->RunFrame();
+    }
+    return ShowSceneShot{window->ReadScreen(), window->GetRenderer().ContextVersion()};
+}
+
+PictureDifference Compare(const engine::Bitmap& a, const engine::Bitmap& b) {
+    assert(a.rgba.size() == b.rgba.size() && "pictures of one size are compared");
+    PictureDifference difference;
+    for (size_t i = 0; i < a.rgba.size(); ++i) {
+        const int channel = std::abs(int(a.rgba[i]) - int(b.rgba[i]));
+        difference.worst = std::max(difference.worst, channel);
+        difference.differing += channel > 0 ? 1 : 0;
+    }
+    return difference;
 }
 
 ::testing::AssertionResult PixelIs(const engine::Bitmap& image, int x, int yFromBottom, int r, int g, int b,

@@ -4,7 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <memory>
+#include <optional>
+#include <string>
 
 #include "backend/sdl/Window.h"
 #include "render/Bitmap.h"
@@ -37,6 +40,23 @@ class WindowTest : public ::testing::Test {
     testing_support::TestEngine engine;
     std::unique_ptr<engine::sdl::Window> window;
 };
+
+// The show scene after some frames on a fresh engine (manual clock, seeded
+// spray) in a window of its size over its sky, read back; null when no
+// window opens with these options.
+struct ShowSceneShot {
+    engine::Bitmap picture;
+    std::string contextVersion;
+};
+std::optional<ShowSceneShot> DrawShowScene(engine::sdl::WindowOptions options, int frames);
+
+// How two pictures of one size differ: the largest channel difference in
+// steps of 255 and how many channels differ at all.
+struct PictureDifference {
+    int worst = 0;
+    size_t differing = 0;
+};
+PictureDifference Compare(const engine::Bitmap& a, const engine::Bitmap& b);
 
 // Channels within tolerance of a colour in 0..255.
 ::testing::AssertionResult PixelIs(const engine::Bitmap& image, int x, int yFromBottom, int r, int g, int b,
