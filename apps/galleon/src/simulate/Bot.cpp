@@ -1,0 +1,161 @@
+#include "simulate/Bot.h"
+
+#include "WindowsPackage/impl/WindowsState.h"
+#include "content/Game.h"
+#include "core/Engine.h"
+#include "core/Log.h"
+#include "core/SceneManager.h"
+#include "game/model/BalanceModel.h"
+#include "game/model/UpgradableModel.h"
+#include "game/world/WorldState.h"
+
+namespace galleon::simulate {
+
+namespace {
+constexpr const char* PanelWindow = "UpgradeUIView";
+constexpr const char* PanelButtonPath = "GameRoot/Popups/Windows/UpgradeUI/UpgradeButton";
+constexpr const char* PanelItemComponent = "UpgradableUIItemView";
+// Frames between two taps on the same room while the panel comes up, and
+// frames after which a step is given up (a few seconds at the usual steps).
+constexpr int64_t RetapFrames = 20;
+constexpr int64_t GiveUpFrames = 240;
+constexpr int MaxTaps = 4;
+
+// A string member, or empty when it is missing or not a string (a layer without a window is null).
+std::string StringAt(const nlohmann::json& object, const char* key) {
+    const auto it = object.find(key);
+    return it != object.end() && it->is_string() ? it->get<std::string>() : std::string();
+}
+
+int LevelOf(const Game::GameModels& models, const Offer& offer) {
+    auto model = models.balance->UpgradableModels.Find(offer.key);
+    return model ? model->currentLevel : -1;
+}
+}  // namespace
+
+Bot::Bot(engine::Engine& engine, Driver& driver, Strategy& strategy, PurchaseListener onPurchase)
+    : _engine(engine), _driver(driver), _strategy(strategy), _onPurchase(std::move(onPurchase)) {}
+
+nlohmann::json Bot::Command(const nlohmann::json& command) {
+    return nlohmann::json::parse(_driver.HandleLine(command.dump()));
+}
+
+void Bot::Play() {
+    Game::GameModels models = Game::FindGameModels(_engine);
+    if (!models.data || _engine.Scenes().ActiveSceneIndex() != content::GameScene) {
+        // A cutscene: nothing to buy, and what was begun is over.
+        _phase = Phase::Waiting;
+        return;
+    }
+    switch (_phase) {
+        case Phase::Waiting: {
+            std::optional<Market> market = ReadMarket(models);
+            if (!_target || _targetShipLevel != market->shipLevel || !market->Find(_target->key)) {
+                Choose(*market);
+            } else {
+                _target = *market->Find(_target->key);  // the same step, its price as offered now
+            }
+            if (_target && market->money >= _target->price) {
+                BeginSelecting(*_target);
+            }
+            break;
+        }
+        case Phase::Selecting:
+            Select(models);
+            break;
+        case Phase::Confirming:
+            Confirm(models);
+            break;
+    }
+}
+
+void Bot::Choose(const Market& market) {
+    _target.reset();
+    _targetShipLevel = market.shipLevel;
+    if (std::optional<size_t> index = _strategy.Choose(market)) {
+        _target = market.offers.at(*index);
+    }
+}
+
+void Bot::BeginSelecting(const Offer& offer) {
+    _phase = Phase::Selecting;
+    _decided = _engine.GetTime().time;
+    _phaseFrame = _engine.GetTime().frameCount;
+    _taps = 0;
+    (void)offer;
+}
+
+bool Bot::PanelShows(const Offer& offer) {
+    const nlohmann::json windows = WindowsPackage::DescribeWindowsState(_engine);
+    if (StringAt(windows, "Popup") != PanelWindow) {
+        return false;
+    }
+    const nlohmann::json world = Game::DescribeWorldState(_engine);
+    const auto selected = world.find("selected");
+    return selected != world.end() && selected->is_object() && selected->value("module", 0) == offer.module &&
+           selected->value("type", 0) == offer.type;
+}
+
+bool Bot::TapItemOf(const Offer& offer) {
+    const nlohmann::json found = Command({{"cmd", "find"}, {"component", PanelItemComponent}});
+    const auto& nodes = found.value("nodes", nlohmann::json::array());
+    if (!found.value("ok", false) || static_cast<int>(nodes.size()) <= offer.position) {
+        return false;
+    }
+    const auto& point = nodes[static_cast<size_t>(offer.position)]["screen"];
+    return Command({{"cmd", "tap"}, {"x", point[0]}, {"y", point[1]}}).value("ok", false);
+}
+
+void Bot::Select(const Game::GameModels& models) {
+    const Offer& offer = *_target;
+    const int64_t frame = _engine.GetTime().frameCount;
+    if (PanelShows(offer)) {
+        const nlohmann::json clicked = Command({{"cmd", "click"}, {"path", PanelButtonPath}});
+        if (!clicked.value("ok", false)) {
+            GiveUp("the panel's button: " + StringAt(clicked, "error"));
+            return;
+        }
+        _phase = Phase::Confirming;
+        _phaseFrame = frame;
+        return;
+    }
+    if (frame - _phaseFrame > GiveUpFrames) {
+        GiveUp("the panel never showed it");
+        return;
+    }
+    if (_taps > 0 && (frame - _phaseFrame) < RetapFrames * _taps) {
+        return;  // the last tap's panel may still be coming up
+    }
+    if (_taps >= MaxTaps) {
+        return;
+    }
+    ++_taps;
+    const nlohmann::json tapped =
+        Command({{"cmd", "tap"}, {"upgradable", {{"module", offer.module}, {"type", offer.type}}}});
+    if (!tapped.value("ok", false) && !TapItemOf(offer)) {
+        GiveUp("cannot reach it: " + StringAt(tapped, "error"));
+    }
+    (void)models;
+}
+
+void Bot::Confirm(const Game::GameModels& models) {
+    const Offer& offer = *_target;
+    if (LevelOf(models, offer) > offer.level) {
+        _onPurchase(Purchase{_decided, _engine.GetTime().time, offer});
+        _target.reset();
+        _phase = Phase::Waiting;
+        return;
+    }
+    if (_engine.GetTime().frameCount - _phaseFrame > GiveUpFrames) {
+        GiveUp("the level did not rise");
+    }
+}
+
+void Bot::GiveUp(const std::string& why) {
+    engine::Log::Warning("Bot gave up " + _target->Describe() + ": " + why);
+    ++_givenUp;
+    _target.reset();
+    _phase = Phase::Waiting;
+}
+
+}  // namespace galleon::simulate

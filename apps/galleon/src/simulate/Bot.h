@@ -1,0 +1,66 @@
+#pragma once
+// The bot: plays the running game for a strategy through the driver's
+// commands, as a player's fingers would. When the strategy's choice is
+// affordable it taps that room (or, when the room cannot be reached on the
+// screen, the room's item in the open panel), waits for the panel to show
+// it, and taps the panel's button; the purchase counts once the room's level
+// has risen. A step that cannot be made within a few seconds is given up and
+// chosen again, so a stuck interface never stops the run.
+
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "Driver.h"
+#include "simulate/Market.h"
+#include "simulate/Strategy.h"
+
+namespace engine {
+class Engine;
+}
+
+namespace galleon::simulate {
+
+struct Purchase {
+    double decided = 0;  // game time when the money sufficed and the bot began
+    double paid = 0;     // game time when the level rose
+    Offer offer;         // as it was offered
+};
+
+class Bot {
+  public:
+    using PurchaseListener = std::function<void(const Purchase&)>;
+
+    Bot(engine::Engine& engine, Driver& driver, Strategy& strategy, PurchaseListener onPurchase);
+
+    // Once a frame, before the frame is stepped.
+    void Play();
+    // Steps given up since the start (a count the summary reports).
+    int GivenUp() const { return _givenUp; }
+
+  private:
+    enum class Phase { Waiting, Selecting, Confirming };
+
+    void Choose(const Market& market);
+    void BeginSelecting(const Offer& offer);
+    void Select(const Game::GameModels& models);
+    void Confirm(const Game::GameModels& models);
+    bool PanelShows(const Offer& offer);
+    bool TapItemOf(const Offer& offer);
+    void GiveUp(const std::string& why);
+    nlohmann::json Command(const nlohmann::json& command);
+
+    engine::Engine& _engine;
+    Driver& _driver;
+    Strategy& _strategy;
+    PurchaseListener _onPurchase;
+    Phase _phase = Phase::Waiting;
+    std::optional<Offer> _target;  // the strategy's choice, kept until bought or gone
+    int _targetShipLevel = -1;
+    double _decided = 0;
+    int64_t _phaseFrame = 0;  // frame at which the phase began
+    int _taps = 0;
+    int _givenUp = 0;
+};
+
+}  // namespace galleon::simulate
