@@ -6,6 +6,7 @@
 #include "core/Log.h"
 #include "core/SceneManager.h"
 #include "game/model/BalanceModel.h"
+#include "game/model/GameDataModel.h"
 #include "game/model/UpgradableModel.h"
 #include "game/world/WorldState.h"
 
@@ -49,6 +50,10 @@ void Bot::Play() {
     }
     switch (_phase) {
         case Phase::Waiting: {
+            // Most frames: still saving up for the same step.
+            if (_target && models.data->ShipLevel == _targetShipLevel && models.data->Money() < _target->price) {
+                break;
+            }
             std::optional<Market> market = ReadMarket(models);
             if (!_target || _targetShipLevel != market->shipLevel || !market->Find(_target->key)) {
                 Choose(*market);
@@ -61,7 +66,7 @@ void Bot::Play() {
             break;
         }
         case Phase::Selecting:
-            Select(models);
+            Select();
             break;
         case Phase::Confirming:
             Confirm(models);
@@ -85,9 +90,12 @@ void Bot::BeginSelecting(const Offer& offer) {
     (void)offer;
 }
 
+bool Bot::PanelOpen() {
+    return StringAt(WindowsPackage::DescribeWindowsState(_engine), "Popup") == PanelWindow;
+}
+
 bool Bot::PanelShows(const Offer& offer) {
-    const nlohmann::json windows = WindowsPackage::DescribeWindowsState(_engine);
-    if (StringAt(windows, "Popup") != PanelWindow) {
+    if (!PanelOpen()) {
         return false;
     }
     const nlohmann::json world = Game::DescribeWorldState(_engine);
@@ -106,7 +114,7 @@ bool Bot::TapItemOf(const Offer& offer) {
     return Command({{"cmd", "tap"}, {"x", point[0]}, {"y", point[1]}}).value("ok", false);
 }
 
-void Bot::Select(const Game::GameModels& models) {
+void Bot::Select() {
     const Offer& offer = *_target;
     const int64_t frame = _engine.GetTime().frameCount;
     if (PanelShows(offer)) {
@@ -130,12 +138,19 @@ void Bot::Select(const Game::GameModels& models) {
         return;
     }
     ++_taps;
+    // With the panel open its items switch rooms (a tap on the ship goes to
+    // the panel's side); otherwise the room itself is tapped.
+    if (PanelOpen()) {
+        if (!TapItemOf(offer)) {
+            GiveUp("the panel has no item for it");
+        }
+        return;
+    }
     const nlohmann::json tapped =
         Command({{"cmd", "tap"}, {"upgradable", {{"module", offer.module}, {"type", offer.type}}}});
-    if (!tapped.value("ok", false) && !TapItemOf(offer)) {
+    if (!tapped.value("ok", false)) {
         GiveUp("cannot reach it: " + StringAt(tapped, "error"));
     }
-    (void)models;
 }
 
 void Bot::Confirm(const Game::GameModels& models) {

@@ -1,9 +1,8 @@
 #pragma once
 // The bot: plays the running game for a strategy through the driver's
 // commands, as a player's fingers would. When the strategy's choice is
-// affordable it taps that room (or, when the room cannot be reached on the
-// screen, the room's item in the open panel), waits for the panel to show
-// it, and taps the panel's button; the purchase counts once the room's level
+// affordable it taps that room (or, while the panel is open, the room's item
+// in the panel), waits for the panel to show it, and taps the panel's button; the purchase counts once the room's level
 // has risen. A step that cannot be made within a few seconds is given up and
 // chosen again, so a stuck interface never stops the run.
 
@@ -43,8 +42,9 @@ class Bot {
 
     void Choose(const Market& market);
     void BeginSelecting(const Offer& offer);
-    void Select(const Game::GameModels& models);
+    void Select();
     void Confirm(const Game::GameModels& models);
+    bool PanelOpen();
     bool PanelShows(const Offer& offer);
     bool TapItemOf(const Offer& offer);
     void GiveUp(const std::string& why);
