@@ -17,22 +17,10 @@
 #include "inject/Context.h"
 #include "inject/ContextRegistry.h"
 #include "interface/GameWindows.h"
+#include "scenarios/Scenarios.h"
 #include "ui/EventSystem.h"
 
 namespace content {
-
-namespace {
-// Scenes the game does not author yet: an empty root so the index exists,
-// and one log line so an empty screen is not taken for a fault.
-engine::SceneDefinition Placeholder(int index) {
-    std::string name = "Scene" + std::to_string(index);
-    return {
-        name, [name, index](engine::Scene& scene) {
-            engine::Log::Info("Scene " + std::to_string(index) + " has no authored content yet: it is empty");
-            scene.CreateRoot(name);
-        }};
-}
-}  // namespace
 
 void InstallGame(engine::Engine& engine) {
     std::vector<engine::SceneDefinition> scenes = {
@@ -40,8 +28,8 @@ void InstallGame(engine::Engine& engine) {
         {"Core", BuildCoreScene},
         {"Game", BuildGameScene},
     };
-    for (int i = AuthoredSceneCount; i < SceneCount; ++i) {
-        scenes.push_back(Placeholder(i));
+    for (engine::SceneDefinition& scenario : scenarios::ScenarioScenes()) {
+        scenes.push_back(std::move(scenario));
     }
     engine.Scenes().SetBuildList(std::move(scenes));
     // The game's bindings from the bottom up: the economy, the world, the interface.

@@ -25,6 +25,7 @@
 #include "game/model/BalanceModel.h"
 #include "game/model/GameDataModel.h"
 #include "game/model/GameState.h"
+#include "game/scenario/ScenarioState.h"
 #include "game/ui/InterfaceState.h"
 #include "game/world/WorldState.h"
 #include "publisher/consent/ConsentState.h"
@@ -190,6 +191,7 @@ int main(int argc, char** argv) {
             state["windows"] = WindowsPackage::DescribeWindowsState(engine);
             state.update(Game::UI::DescribeInterfaceState(engine));
             state["world"] = Game::DescribeWorldState(engine);
+            state["timeline"] = Game::DescribeScenarioState(engine);
         });
         engine.Scenes().LoadNow(options.scene.value_or(0));
         return driver.Run(std::cin, std::cout);

@@ -11,7 +11,7 @@ namespace content {
 inline constexpr int SceneCount = 11;
 // Scenes 0..AuthoredSceneCount-1 have content; the others are empty scenes
 // that say so in the log when they load.
-inline constexpr int AuthoredSceneCount = 3;
+inline constexpr int AuthoredSceneCount = SceneCount;
 // The game scene: the ship and its interface, where every voyage returns.
 inline constexpr int GameScene = 2;
 

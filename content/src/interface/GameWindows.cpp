@@ -193,6 +193,8 @@ void BuildUpgradePanel(engine::Node& root, UpgradeUIView& view) {
 
 // --- The game scene's canvases ---
 
+}  // namespace
+
 engine::Node& ScreenCanvas(engine::Node& parent, const char* name, int sortOrder) {
     engine::Node& node = Element(parent, name).Stretch().Node();
     auto& canvas = node.AddComponent<engine::Canvas>();
@@ -204,6 +206,8 @@ engine::Node& ScreenCanvas(engine::Node& parent, const char* name, int sortOrder
     node.AddComponent<engine::CanvasHitTester>();
     return node;
 }
+
+namespace {
 
 // The bar under the money counter; the ship icon travels its width.
 void BuildVoyageBar(engine::Node& hud) {

@@ -19,4 +19,8 @@ void RegisterGameWindows(engine::Resources& resources);
 // sequence opens the money counter.
 void BuildGameInterface(engine::Node& gameRoot);
 
+// A screen-wide canvas under parent, scaled from the 1080 x 1920 reference,
+// that the pointer hits; higher sort orders draw over lower ones.
+engine::Node& ScreenCanvas(engine::Node& parent, const char* name, int sortOrder);
+
 }  // namespace content::ui

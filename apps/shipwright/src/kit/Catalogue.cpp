@@ -1,6 +1,7 @@
 #include "kit/Catalogue.h"
 
 #include "models/Models.h"
+#include "models/ScenarioModels.h"
 
 namespace shipwright {
 
@@ -45,6 +46,8 @@ const std::vector<ModelRecipe>& Catalogue() {
             {"Effects/Cloud", BuildCloud},
         };
         list.insert(list.end(), rest.begin(), rest.end());
+        const std::vector<ModelRecipe> scenarios = ScenarioRecipes();
+        list.insert(list.end(), scenarios.begin(), scenarios.end());
         return list;
     }();
     return recipes;
