@@ -167,8 +167,11 @@ void Bot::Confirm(const Game::GameModels& models) {
 }
 
 void Bot::GiveUp(const std::string& why) {
-    engine::Log::Warning("Bot gave up " + _target->Describe() + ": " + why);
-    ++_givenUp;
+    const std::string what = _target->Describe() + ": " + why;
+    engine::Log::Warning("Bot gave up " + what);
+    if (_givenUp++ == 0) {
+        _firstGivenUp = what;
+    }
     _target.reset();
     _phase = Phase::Waiting;
 }

@@ -36,6 +36,8 @@ class Bot {
     void Play();
     // Steps given up since the start (a count the summary reports).
     int GivenUp() const { return _givenUp; }
+    // The first step given up and why ("FirstShip/Kitchen 5>6: the panel never showed it").
+    const std::string& FirstGivenUp() const { return _firstGivenUp; }
 
   private:
     enum class Phase { Waiting, Selecting, Confirming };
@@ -61,6 +63,7 @@ class Bot {
     int64_t _phaseFrame = 0;  // frame at which the phase began
     int _taps = 0;
     int _givenUp = 0;
+    std::string _firstGivenUp;
 };
 
 }  // namespace galleon::simulate

@@ -100,10 +100,10 @@ void WritePacingChart(const SimulationResult& result, const std::string& title, 
     plinit();
     pladv(0);
     plschr(0, 1.1);
-    Panel(series, series.money, result.morphTimes, 0.90, 0.57, MoneyLine, "money (log)");
+    Panel(series, series.money, result.morphTimes, 0.90, 0.59, MoneyLine, "money (log)");
     plcol0(Ink);
     plmtex("t", 1.8, 0.5, 0.5, title.c_str());
-    Panel(series, series.income, result.morphTimes, 0.42, 0.09, IncomeLine, "income a tick (log)");
+    Panel(series, series.income, result.morphTimes, 0.45, 0.13, IncomeLine, "income a tick (log)");
     plend1();
     plsstrm(previous);
     if (!std::filesystem::is_regular_file(png, error) || std::filesystem::file_size(png, error) == 0) {

@@ -68,7 +68,7 @@ void WriteSummary(const SimulationResult& result, std::ostream& out) {
         << '\n';
     out << "voyages: " << result.voyages << '\n';
     if (result.givenUp > 0) {
-        out << "steps the bot could not make: " << result.givenUp << '\n';
+        out << "steps the bot could not make: " << result.givenUp << " (the first: " << result.firstGivenUp << ")\n";
     }
 }
 

@@ -221,6 +221,7 @@ SimulationResult RunSimulation(const SimulationOptions& options) {
         result.endShipLevel = result.rows.back().shipLevel;
     }
     result.givenUp = bot.GivenUp();
+    result.firstGivenUp = bot.FirstGivenUp();
     engine.Quit();
     return result;
 }

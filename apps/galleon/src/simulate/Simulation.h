@@ -47,6 +47,7 @@ struct SimulationResult {
     int purchases = 0;
     double longestWait = 0;  // game seconds between two purchases in a row
     int givenUp = 0;         // steps the bot could not make
+    std::string firstGivenUp;  // the first of them and why
     int voyages = 0;         // cutscenes played
 };
 

@@ -9,4 +9,6 @@
 extern "C" __attribute__((used)) inline const char* __lsan_default_suppressions() {
     return "leak:libdbus-1.so\nleak:libGLX_mesa.so\nleak:_dri.so\nleak:libfontconfig.so\n";
 }
+// The list of what was left alone is not news at every exit.
+extern "C" __attribute__((used)) inline const char* __lsan_default_options() { return "print_suppressions=0"; }
 #endif
