@@ -16,10 +16,17 @@ namespace {
 constexpr const char* PanelWindow = "UpgradeUIView";
 constexpr const char* PanelButtonPath = "GameRoot/Popups/Windows/UpgradeUI/UpgradeButton";
 constexpr const char* PanelItemComponent = "UpgradableUIItemView";
-// Frames between two taps on the same room while the panel comes up, and
-// frames after which a step is given up (a few seconds at the usual steps).
-constexpr int64_t RetapFrames = 20;
-constexpr int64_t GiveUpFrames = 240;
+// Game seconds between two taps on the same room while the camera flies to
+// it and the panel comes up, and after which a step is given up. Seconds,
+// not frames, so the bot plays alike at any step.
+constexpr double RetapSeconds = 1.5;
+constexpr double GiveUpSeconds = 12;
+// A shown panel is read this long before its button is tapped, as a player
+// would, so the tap never lands while the panel still comes in.
+constexpr double ReadSeconds = 0.5;
+// After the game scene comes (at the start, after each voyage) the bot looks
+// this long before it plays.
+constexpr double LookSeconds = 2;
 constexpr int MaxTaps = 4;
 
 // A string member, or empty when it is missing or not a string (a layer without a window is null).
@@ -46,31 +53,46 @@ void Bot::Play() {
     if (!models.data || _engine.Scenes().ActiveSceneIndex() != content::GameScene) {
         // A cutscene: nothing to buy, and what was begun is over.
         _phase = Phase::Waiting;
+        _playingSince.reset();
+        _looked = false;
         return;
     }
+    if (!_playingSince) {
+        _playingSince = _engine.GetTime().time;
+    }
+    _looked = _engine.GetTime().time - *_playingSince >= LookSeconds;
+    if (!_looked) {
+        return;  // the loading screen still fades and takes the taps
+    }
     switch (_phase) {
-        case Phase::Waiting: {
-            // Most frames: still saving up for the same step.
-            if (_target && models.data->ShipLevel == _targetShipLevel && models.data->Money() < _target->price) {
-                break;
-            }
-            std::optional<Market> market = ReadMarket(models);
-            if (!_target || _targetShipLevel != market->shipLevel || !market->Find(_target->key)) {
-                Choose(*market);
-            } else {
-                _target = *market->Find(_target->key);  // the same step, its price as offered now
-            }
-            if (_target && market->money >= _target->price) {
-                BeginSelecting(*_target);
-            }
+        case Phase::Waiting:
+            Wait(models);
             break;
-        }
         case Phase::Selecting:
             Select();
             break;
         case Phase::Confirming:
             Confirm(models);
+            if (_phase == Phase::Waiting) {
+                Wait(models);  // the next step begins on the frame the last one ended
+            }
             break;
+    }
+}
+
+void Bot::Wait(const Game::GameModels& models) {
+    // Most frames: still saving up for the same step.
+    if (_target && models.data->ShipLevel == _targetShipLevel && models.data->Money() < _target->price) {
+        return;
+    }
+    std::optional<Market> market = ReadMarket(models);
+    if (!_target || _targetShipLevel != market->shipLevel || !market->Find(_target->key)) {
+        Choose(*market);
+    } else {
+        _target = *market->Find(_target->key);  // the same step, its price as offered now
+    }
+    if (_target && market->money >= _target->price) {
+        BeginSelecting(*_target);
     }
 }
 
@@ -85,7 +107,8 @@ void Bot::Choose(const Market& market) {
 void Bot::BeginSelecting(const Offer& offer) {
     _phase = Phase::Selecting;
     _decided = _engine.GetTime().time;
-    _phaseFrame = _engine.GetTime().frameCount;
+    _phaseStart = _engine.GetTime().time;
+    _shownSince.reset();
     _taps = 0;
     (void)offer;
 }
@@ -116,22 +139,29 @@ bool Bot::TapItemOf(const Offer& offer) {
 
 void Bot::Select() {
     const Offer& offer = *_target;
-    const int64_t frame = _engine.GetTime().frameCount;
+    const double elapsed = _engine.GetTime().time - _phaseStart;
     if (PanelShows(offer)) {
+        if (!_shownSince) {
+            _shownSince = _engine.GetTime().time;
+        }
+        if (_engine.GetTime().time - *_shownSince < ReadSeconds) {
+            return;
+        }
         const nlohmann::json clicked = Command({{"cmd", "click"}, {"path", PanelButtonPath}});
         if (!clicked.value("ok", false)) {
             GiveUp("the panel's button: " + StringAt(clicked, "error"));
             return;
         }
         _phase = Phase::Confirming;
-        _phaseFrame = frame;
+        _phaseStart = _engine.GetTime().time;
         return;
     }
-    if (frame - _phaseFrame > GiveUpFrames) {
+    _shownSince.reset();
+    if (elapsed > GiveUpSeconds) {
         GiveUp("the panel never showed it");
         return;
     }
-    if (_taps > 0 && (frame - _phaseFrame) < RetapFrames * _taps) {
+    if (_taps > 0 && elapsed < RetapSeconds * _taps) {
         return;  // the last tap's panel may still be coming up
     }
     if (_taps >= MaxTaps) {
@@ -161,7 +191,7 @@ void Bot::Confirm(const Game::GameModels& models) {
         _phase = Phase::Waiting;
         return;
     }
-    if (_engine.GetTime().frameCount - _phaseFrame > GiveUpFrames) {
+    if (_engine.GetTime().time - _phaseStart > GiveUpSeconds) {
         GiveUp("the level did not rise");
     }
 }

@@ -34,6 +34,9 @@ class Bot {
 
     // Once a frame, before the frame is stepped.
     void Play();
+    // True while the bot is making a step or looking at a new scene: the
+    // frames that must go by at the finest step.
+    bool Busy() const { return _phase != Phase::Waiting || !_looked; }
     // Steps given up since the start (a count the summary reports).
     int GivenUp() const { return _givenUp; }
     // The first step given up and why ("FirstShip/Kitchen 5>6: the panel never showed it").
@@ -42,6 +45,7 @@ class Bot {
   private:
     enum class Phase { Waiting, Selecting, Confirming };
 
+    void Wait(const Game::GameModels& models);
     void Choose(const Market& market);
     void BeginSelecting(const Offer& offer);
     void Select();
@@ -60,7 +64,10 @@ class Bot {
     std::optional<Offer> _target;  // the strategy's choice, kept until bought or gone
     int _targetShipLevel = -1;
     double _decided = 0;
-    int64_t _phaseFrame = 0;  // frame at which the phase began
+    double _phaseStart = 0;  // game time at which the phase began
+    std::optional<double> _shownSince;
+    std::optional<double> _playingSince;  // since when the game scene is on
+    bool _looked = false;                 // the look at the game scene is over  // since when the panel shows the chosen room
     int _taps = 0;
     int _givenUp = 0;
     std::string _firstGivenUp;

@@ -19,7 +19,7 @@ namespace galleon::simulate {
 namespace {
 
 constexpr double MaxHours = 10000;
-constexpr int MaxFps = 240;
+constexpr int MaxFps = 60;
 constexpr int MaxRuns = 10000;
 
 struct ToolOptions {
@@ -87,6 +87,10 @@ std::optional<ToolOptions> Parse(const std::vector<std::string>& args, std::stri
             }
         } else if (name == "--fps") {
             if (!whole(options.simulation.fps, 1, MaxFps)) {
+                return std::nullopt;
+            }
+            if (60 % options.simulation.fps != 0) {
+                error = "--fps must divide 60 (1, 2, 3, 4, 5, 6, 10, 12, 15, 20, 30 or 60)";
                 return std::nullopt;
             }
         } else if (name == "--runs") {
@@ -183,7 +187,7 @@ int RunSimulateTool(const std::vector<std::string>& args, const std::filesystem:
                              options.plot);
         }
         out << "strategy " << simulation.strategy << ", " << simulation.hours << " h, seed " << simulation.seed
-            << ", " << simulation.fps << " steps a second\n";
+            << ", " << simulation.fps << " steps a second while waiting\n";
         WriteSummary(result, out);
         return 0;
     } catch (const std::exception& failure) {

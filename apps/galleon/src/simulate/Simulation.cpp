@@ -2,6 +2,8 @@
 
 #include <unistd.h>
 
+#include <algorithm>
+#include <cmath>
 #include <stdexcept>
 
 #include "PlayCommands.h"
@@ -12,10 +14,12 @@
 #include "game/model/GameDataModel.h"
 #include "game/model/GameDataSignals.h"
 #include "game/model/GameState.h"
+#include "game/ui/InterfaceState.h"
 #include "inject/Context.h"
 #include "inject/ContextRegistry.h"
 #include "sdk_standins/BindSdkStandIns.h"
 #include "simulate/Bot.h"
+#include "simulate/StrideClock.h"
 
 namespace galleon::simulate {
 
@@ -111,6 +115,18 @@ class IncomeWatch {
     double _lastIncome = 0;
 };
 
+// A stride of at most `longest` ticks that lands on the next timed routine
+// wake (the income tick among them) rather than past it, so every wait
+// resumes on the tick it would at 60 steps a second.
+int64_t StrideUpToNextWake(engine::Engine& engine, int64_t longest) {
+    const std::optional<double> wake = engine.Routines().SecondsToNextTimedWake();
+    if (!wake) {
+        return longest;
+    }
+    const auto ticks = static_cast<int64_t>(std::ceil(*wake * StrideClock::TicksASecond - 1e-6));
+    return std::clamp<int64_t>(ticks, 1, longest);
+}
+
 }  // namespace
 
 SimulationResult RunSimulation(const SimulationOptions& options) {
@@ -138,7 +154,12 @@ SimulationResult RunSimulation(const SimulationOptions& options) {
 
     engine::EngineOptions engineOptions;
     engineOptions.productName = "Galleon";
-    engineOptions.clock = std::make_unique<engine::ManualClock>(options.fps);
+    if (options.fps < 1 || StrideClock::TicksASecond % options.fps != 0) {
+        throw std::runtime_error("the step rate must divide 60");
+    }
+    auto clock = std::make_unique<StrideClock>();
+    StrideClock& stride = *clock;
+    engineOptions.clock = std::move(clock);
     engineOptions.persistentFolder = data.Path();
     engineOptions.resourceRoot = options.assets / "Resources";
     engineOptions.seed = options.seed;
@@ -186,13 +207,28 @@ SimulationResult RunSimulation(const SimulationOptions& options) {
     double nextProgress = engine.GetTime().time;
     std::optional<int> shipLevel;
     bool inGame = false;
+    const int64_t waitingStride = StrideClock::TicksASecond / options.fps;
+    // The voyage ends in a scene change: the last strides before it go at
+    // the finest step, so it lands where a 60-steps run lands it.
+    std::optional<double> voyageEnd;
+    const double voyageMargin = 2.0 * static_cast<double>(waitingStride) / StrideClock::TicksASecond;
     while (engine.GetTime().time < end && !engine.QuitRequested()) {
         bot.Play();
+        if (inGame && !voyageEnd) {
+            if (const std::optional<double> left = Game::UI::VoyageSecondsLeft(engine)) {
+                voyageEnd = engine.GetTime().time + *left;
+            }
+        }
+        const bool nearVoyageEnd = !voyageEnd || engine.GetTime().time >= *voyageEnd - voyageMargin;
+        stride.SetStride(inGame && !bot.Busy() && !nearVoyageEnd ? StrideUpToNextWake(engine, waitingStride) : 1);
         engine.Step();
         const Game::GameModels models = Game::FindGameModels(engine);
         income.Follow(models);
         const bool playing = models.data && engine.Scenes().ActiveSceneIndex() == content::GameScene;
         result.voyages += inGame && !playing ? 1 : 0;
+        if (!playing) {
+            voyageEnd.reset();
+        }
         inGame = playing;
         if (!models.data) {
             continue;

@@ -18,7 +18,9 @@ struct SimulationOptions {
     std::string strategy = "greedy";
     double hours = 4;
     uint32_t seed = 1;
-    int fps = 4;                          // game steps a second
+    // Steps a second while the bot only waits for money (a divisor of 60);
+    // what it does and every scene change go at 60 steps a second.
+    int fps = 4;
     std::filesystem::path assets;         // the game's assets folder (holds Resources)
     std::filesystem::path definitions;    // another ScriptableObjects folder; empty: the shipped one
     std::filesystem::path save;           // a save file to start from; empty: a new game
