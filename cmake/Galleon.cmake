@@ -41,10 +41,13 @@ function(galleon_library)
   endif()
 endfunction()
 
-# galleon_test(NAME <name> SOURCES <files...> DEPS <targets...>)
+# galleon_test(NAME <name> [TIMEOUT <seconds per test, 120>] SOURCES <files...> DEPS <targets...>)
 # One GoogleTest executable, registered with ctest test by test.
 function(galleon_test)
-  cmake_parse_arguments(ARG "" "NAME" "SOURCES;DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "" "NAME;TIMEOUT" "SOURCES;DEPS" ${ARGN})
+  if(NOT ARG_TIMEOUT)
+    set(ARG_TIMEOUT 120)
+  endif()
   # A listed file that does not exist is a mistake in the list, not a test to drop.
   list(TRANSFORM ARG_SOURCES PREPEND ${CMAKE_CURRENT_SOURCE_DIR}/ REGEX "^[^/]")
   list(FILTER ARG_SOURCES INCLUDE REGEX ".")
@@ -60,7 +63,7 @@ function(galleon_test)
   target_link_libraries(${ARG_NAME} PRIVATE galleon_options galleon_test_support ${ARG_DEPS}
                                             GTest::gmock GTest::gtest_main)
   # Parameterised cases are named by index: their values need not print well.
-  gtest_discover_tests(${ARG_NAME} DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES PROPERTIES TIMEOUT 120)
+  gtest_discover_tests(${ARG_NAME} DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES PROPERTIES TIMEOUT ${ARG_TIMEOUT})
 endfunction()
 
 # galleon_bench(NAME <name> SOURCES <files...> DEPS <targets...>)

@@ -8,6 +8,7 @@ GALLEON_BUILD_PACKAGES=(
   cmake ninja-build g++ pkg-config
   libglm-dev nlohmann-json3-dev libcurl4-openssl-dev
   libsdl2-dev libsdl2-mixer-dev libgl-dev libstb-dev libtinygltf-dev fonts-dejavu-core xdg-utils
+  libplplot-dev plplot-driver-cairo
 )
 # Running the tests (real HTTP servers on loopback, a real window under Xvfb).
 GALLEON_TEST_PACKAGES=(

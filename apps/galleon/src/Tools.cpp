@@ -10,7 +10,9 @@ namespace galleon {
 std::string ToolUsageText() {
     return "  galleon tool consent dump FILE    prints a consent file as JSON\n"
            "  galleon tool consent write FILE   writes one from the JSON object on standard input\n"
-           "  galleon tool windows-json         prints the window registry file\n";
+           "  galleon tool windows-json         prints the window registry file\n"
+           "  galleon tool simulate [OPTIONS]   a bot plays the game headless and reports its pace\n"
+           "                                    (galleon tool simulate --help)\n";
 }
 
 namespace {
@@ -31,6 +33,9 @@ int RunTool(const std::vector<std::string>& args, const ToolHooks& hooks) {
         }
         std::cout << hooks.windowsJson();
         return 0;
+    }
+    if (args[0] == "simulate" && hooks.simulate) {
+        return hooks.simulate(std::vector<std::string>(args.begin() + 1, args.end()));
     }
     if (args[0] == "consent") {
         std::vector<std::string> rest(args.begin() + 1, args.end());

@@ -11,6 +11,8 @@ namespace galleon {
 struct ToolHooks {
     // The window registry file the game's templates call for.
     std::function<std::string()> windowsJson;
+    // The balance simulator, given what follows "simulate".
+    std::function<int(const std::vector<std::string>& args)> simulate;
 };
 
 // The tools and their arguments, one a line, for usage texts.

@@ -8,20 +8,18 @@
 #include <string>
 #include <vector>
 
-#include "ClickCommand.h"
 #include "Driver.h"
 #include "GameStateDescription.h"
-#include "InputCommands.h"
-#include "NodeQueries.h"
 #include "Options.h"
+#include "PlayCommands.h"
 #include "RecordReplay.h"
 #include "ScreenOptions.h"
 #include "Tools.h"
-#include "UpgradableTap.h"
 #include "WindowsPackage/impl/WindowsJsonFromTemplates.h"
 #include "WindowsPackage/impl/WindowsState.h"
 #include "audio/Mixer.h"
 #include "backend/HeadlessBackend.h"
+#include "simulate/SimulateTool.h"
 #include "backend/sdl/Window.h"
 #include "camera/ScreenCapture.h"
 #include "cheats/wiring/CheatsSetup.h"
@@ -41,9 +39,6 @@
 #include "game/tutorial/TutorialSwitch.h"
 #include "game/ui/InterfaceState.h"
 #include "game/world/WorldState.h"
-#include "inject/Context.h"
-#include "inject/ContextRegistry.h"
-#include "input/driver/PointerGestures.h"
 #include "publisher/consent/ConsentState.h"
 #include "publisher/consent/UserConsentFeature.h"
 #include "publisher/core/KeaSDKCore.h"
@@ -93,6 +88,9 @@ int main(int argc, char** argv) {
             std::error_code error;
             std::filesystem::remove_all(folder, error);
             return json;
+        };
+        hooks.simulate = [argv](const std::vector<std::string>& simulateArgs) {
+            return galleon::simulate::RunSimulateTool(simulateArgs, FindAssets(argv[0]), std::cout, std::cerr);
         };
         return galleon::RunTool(std::vector<std::string>(args.begin() + 1, args.end()), hooks);
     }
@@ -222,15 +220,7 @@ int main(int argc, char** argv) {
 
     if (options.driver) {
         galleon::Driver driver(engine);  // before the first scene, so the log holds the whole boot
-        galleon::InputCommands inputCommands(engine, driver);
-        galleon::ClickCommand clickCommand(engine, driver);
-        galleon::NodeQueries nodeQueries(engine, driver);
-        driver.AddCommand("tap", [&engine](const nlohmann::json& c) {
-            return c.contains("upgradable") ? galleon::TapUpgradable(engine, c)
-                                            : Core::Input::DriverTap(engine, c);
-        });
-        driver.AddCommand("drag",
-                          [&engine](const nlohmann::json& c) { return Core::Input::DriverDrag(engine, c); });
+        galleon::PlayCommands playCommands(engine, driver);
         driver.AddCommand("screenshot", [&](const nlohmann::json& c) {
             if (!c.contains("file") || !c["file"].is_string() || c["file"].get<std::string>().empty()) {
                 return galleon::DriverError("screenshot needs a \"file\"");

@@ -12,6 +12,8 @@ inline constexpr int SceneCount = 11;
 // Scenes 0..AuthoredSceneCount-1 have content; the others are empty scenes
 // that say so in the log when they load.
 inline constexpr int AuthoredSceneCount = SceneCount;
+// The game scene: the ship and its interface, where every voyage returns.
+inline constexpr int GameScene = 2;
 
 void InstallGame(engine::Engine& engine);
 

@@ -33,12 +33,28 @@ bool IsSafeRelativePath(std::string_view path) {
 
 Resources::Resources(std::filesystem::path root) : _root(std::move(root)) {}
 
+void Resources::Mount(std::string_view folder, std::filesystem::path directory) {
+    _mounts.insert_or_assign(Normalize(folder), std::move(directory));
+}
+
+std::filesystem::path Resources::FileFor(const std::string& key) const {
+    for (const auto& [folder, directory] : _mounts) {
+        if (key == folder) {
+            return directory;
+        }
+        if (IsUnder(key, folder)) {
+            return directory / key.substr(folder.size() + 1);
+        }
+    }
+    return _root / key;
+}
+
 std::optional<DataAsset> Resources::LoadData(std::string_view path) const {
     std::string key = Normalize(path);
     if (_root.empty() || key.empty() || !IsSafeRelativePath(key)) {
         return std::nullopt;
     }
-    std::filesystem::path exact = _root / key;
+    std::filesystem::path exact = FileFor(key);
     std::error_code error;
     for (const auto& candidate : {std::filesystem::path(exact.string() + ".json"), exact}) {
         if (std::filesystem::is_regular_file(candidate, error)) {
@@ -56,17 +72,19 @@ std::vector<DataAsset> Resources::LoadAllData(std::string_view folder) const {
     if (_root.empty() || !IsSafeRelativePath(key)) {
         return assets;
     }
-    std::filesystem::path base = _root / key;
+    const std::filesystem::path base = FileFor(key);
     std::error_code error;
     if (!std::filesystem::is_directory(base, error)) {
         return assets;
     }
+    // Paths are named as if the files sat in the root's folder `key`.
+    const std::filesystem::path named = key.empty() ? std::filesystem::path() : std::filesystem::path(key);
     for (auto it = std::filesystem::recursive_directory_iterator(base, error);
          !error && it != std::filesystem::recursive_directory_iterator(); it.increment(error)) {
         if (!it->is_regular_file(error)) {
             continue;
         }
-        std::filesystem::path relative = std::filesystem::relative(it->path(), _root, error);
+        std::filesystem::path relative = named / std::filesystem::relative(it->path(), base, error);
         std::string path = relative.replace_extension().generic_string();
         if (auto content = ReadWholeFile(it->path())) {
             assets.push_back({std::move(path), std::move(*content)});

@@ -131,6 +131,38 @@ bool RoutineRunner::Ready(Routine::promise_type& promise) const {
     return true;
 }
 
+const Routine::promise_type& RoutineRunner::Innermost(const Routine::promise_type& promise) {
+    const Routine::promise_type* at = &promise;
+    while (at->wait == Routine::WaitKind::Child && at->child) {
+        at = &at->child.promise();
+    }
+    return *at;
+}
+
+std::optional<double> RoutineRunner::SecondsToNextTimedWake() const {
+    std::optional<double> next;
+    for (const Entry& entry : _entries) {
+        if (entry.stopped) {
+            continue;
+        }
+        const Routine::promise_type& wait = Innermost(entry.handle.promise());
+        double seconds = 0;
+        if (wait.wait == Routine::WaitKind::GameTime) {
+            if (_time.timeScale <= 0) {
+                continue;  // game time stands still: never due
+            }
+            seconds = (wait.until - _time.time) / _time.timeScale;
+        } else if (wait.wait == Routine::WaitKind::RealTime) {
+            seconds = wait.until - _time.unscaledTime;
+        } else {
+            continue;
+        }
+        seconds = std::max(seconds, 0.0);
+        next = next ? std::min(*next, seconds) : seconds;
+    }
+    return next;
+}
+
 void RoutineRunner::Step() {
     ++_depth;
     const size_t count = _entries.size();

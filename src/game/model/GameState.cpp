@@ -2,6 +2,8 @@
 
 #include "game/model/BalanceModel.h"
 #include "game/model/GameDataModel.h"
+#include "inject/Context.h"
+#include "inject/ContextRegistry.h"
 
 namespace Game {
 
@@ -32,6 +34,19 @@ nlohmann::json DescribeGameState(const GameDataModel& data, const BalanceModel& 
                           {"level", current[i]}});
     }
     return {{"money", data.Money()}, {"shipLevel", data.ShipLevel}, {"levels", std::move(levels)}};
+}
+
+GameModels FindGameModels(engine::Engine& engine) {
+    const auto& contexts = engine.Extension<engine::inject::ContextRegistry>().Contexts();
+    if (contexts.empty()) {
+        return {};
+    }
+    auto& injection = contexts.back()->Injection();
+    GameModels models{injection.TryGet<GameDataModel>(), injection.TryGet<BalanceModel>()};
+    if (!models.data || !models.balance) {
+        return {};
+    }
+    return models;
 }
 
 }  // namespace Game

@@ -36,4 +36,12 @@ nlohmann::json DescribeInterfaceState(engine::Engine& engine) {
     return state;
 }
 
+std::optional<double> VoyageSecondsLeft(engine::Engine& engine) {
+    auto* voyage = FindInActiveScene<ProgressBarSync>(engine);
+    if (voyage == nullptr || !voyage->progressBar) {
+        return std::nullopt;
+    }
+    return (1.0 - static_cast<double>(voyage->progressBar->FillAmount())) * static_cast<double>(voyage->timer);
+}
+
 }  // namespace Game::UI

@@ -209,4 +209,26 @@ TEST(ResourcesTest, DataAssetsAndTemplates_ByPath_AllInStableOrder) {
     EXPECT_EQ(resources.LoadTemplate("Windows/None"), nullptr);
 }
 
+TEST(ResourcesTest, MountedFolder_ReplacesTheRootsFolder_UnderTheSamePaths) {
+    testing_support::TempFolder root;
+    testing_support::TempFolder trial;
+    std::filesystem::create_directories(root / "ScriptableObjects" / "A");
+    std::ofstream(root / "ScriptableObjects" / "A" / "shipped.json") << "shipped";
+    std::ofstream(root / "Other.json") << "other";
+    std::filesystem::create_directories(trial / "A");
+    std::ofstream(trial / "A" / "tried.json") << "tried";
+    Resources resources(root.Path());
+    resources.Mount("ScriptableObjects/", trial.Path());
+
+    std::vector<std::string> paths;
+    for (const auto& asset : resources.LoadAllData("ScriptableObjects")) {
+        paths.push_back(asset.path + "=" + asset.content);
+    }
+    EXPECT_EQ(paths, (std::vector<std::string>{"ScriptableObjects/A/tried=tried"}));
+    EXPECT_EQ(resources.LoadAllData("ScriptableObjects/A").size(), 1u);
+    EXPECT_EQ(resources.LoadData("ScriptableObjects/A/tried")->content, "tried");
+    EXPECT_FALSE(resources.LoadData("ScriptableObjects/A/shipped").has_value());
+    EXPECT_EQ(resources.LoadData("Other")->content, "other");  // outside the mount: the root
+}
+
 }  // namespace

@@ -50,6 +50,24 @@ TEST_F(RoutineTest, TimeScale_StretchesGameWaitsButNotRealWaits) {
     EXPECT_EQ(journal, (std::vector<std::string>{"real@30", "tick@60"}));
 }
 
+TEST_F(RoutineTest, SecondsToNextTimedWake_IsTheNearestTimedWait_FramesAndConditionsLeftOut) {
+    EXPECT_EQ(engine->Routines().SecondsToNextTimedWake(), std::nullopt);
+    engine->Routines().Start([]() -> Routine { co_await NextFrame{}; }());
+    engine->Routines().Start([]() -> Routine { co_await WaitUntil{[] { return false; }}; }());
+    EXPECT_EQ(engine->Routines().SecondsToNextTimedWake(), std::nullopt);
+    engine->Routines().Start(Waits(2, 1));
+    engine->Routines().Start([]() -> Routine { co_await WaitRealSeconds{3}; }());
+    // A nested routine's wait counts: the parent waits on its child.
+    engine->Routines().Start([](RoutineTest& test) -> Routine { co_await test.Waits(1.5, 1); }(*this));
+    EXPECT_DOUBLE_EQ(*engine->Routines().SecondsToNextTimedWake(), 1.5);
+    engine->StepFrames(30);
+    EXPECT_DOUBLE_EQ(*engine->Routines().SecondsToNextTimedWake(), 1.0);
+    engine->SetTimeScale(0.5f);  // game waits stretch, the real one does not
+    EXPECT_DOUBLE_EQ(*engine->Routines().SecondsToNextTimedWake(), 2.0);
+    engine->SetTimeScale(0);
+    EXPECT_DOUBLE_EQ(*engine->Routines().SecondsToNextTimedWake(), 2.5);
+}
+
 TEST_F(RoutineTest, StartRunsToFirstWait_NestedRoutineRunsToItsEndBeforeParentGoesOn) {
     auto inner = [](std::vector<std::string>& j) -> Routine {
         j.push_back("inner-begin");

@@ -284,3 +284,15 @@ TEST(UpgradePanelTest,
 }
 
 }  // namespace
+
+TEST(UpgradePanelTest, APanelShownBeforeAnyRoomReachesIt_IgnoresItsButton) {
+    GameScreen screen;
+    screen.WriteSave(10000);
+    screen.Boot();
+    screen.Get<WindowsPackage::OpenWindowSignal>()->Dispatch(screen.Get<Game::IUpgradeUIRequests>()->NewRequest());
+    screen.Seconds(1);
+    ASSERT_EQ(screen.Shown("Popup"), "UpgradeUIView");
+    screen.TapOn(screen.Panel().upgradeButton->GetNode());  // threw for the missing room before
+    EXPECT_EQ(screen.Data().Money(), 10000);
+    EXPECT_TRUE(screen.log.ContainsPart("no room to buy"));
+}

@@ -12,17 +12,11 @@
 
 #include "EventTranslator.h"
 #include "core/Engine.h"
+#include "core/LeakCheckExceptions.h"
 #include "core/Log.h"
 #include "rawinput/Input.h"
 #include "scene3d/Screen.h"
 
-#if defined(__SANITIZE_ADDRESS__)
-// SDL's D-Bus link and Mesa's one-time set-up keep memory for the life of the
-// process; the leak checker is told so instead of failing every windowed run.
-extern "C" const char* __lsan_default_suppressions() {
-    return "leak:libdbus-1.so\nleak:libGLX_mesa.so\nleak:_dri.so\n";
-}
-#endif
 
 namespace engine::sdl {
 

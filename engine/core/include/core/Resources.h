@@ -34,6 +34,11 @@ class Resources {
 
     const std::filesystem::path& Root() const { return _root; }
     void SetRoot(std::filesystem::path root) { _root = std::move(root); }
+    // Data under `folder` ("ScriptableObjects") is read from `directory`
+    // instead of the root's folder of that name, with the same resource
+    // paths: another set of definitions tried without touching the shipped
+    // ones. Mounting the same folder again replaces the directory.
+    void Mount(std::string_view folder, std::filesystem::path directory);
 
     std::optional<DataAsset> LoadData(std::string_view path) const;
     std::vector<DataAsset> LoadAllData(std::string_view folder) const;
@@ -45,7 +50,12 @@ class Resources {
     std::vector<std::pair<std::string, const Template*>> LoadAllTemplates(std::string_view folder) const;
 
   private:
+    // Where the file for a resource path (or folder) lives: the mounted
+    // directory holding it, else the root.
+    std::filesystem::path FileFor(const std::string& key) const;
+
     std::filesystem::path _root;
+    std::map<std::string, std::filesystem::path, std::less<>> _mounts;
     std::map<std::string, Template, std::less<>> _templates;
 };
 

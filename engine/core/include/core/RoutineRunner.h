@@ -4,6 +4,7 @@
 // an owner's routines stop together.
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "core/Routine.h"
@@ -30,6 +31,13 @@ class RoutineRunner {
     // One routine step: resumes every routine whose wait is over.
     void Step();
 
+    // Real seconds until the first routine waiting on a time (game time at
+    // the current scale, or real time) is due; 0 when one is due now, none
+    // when no routine waits on a time. Waits on frames and conditions are
+    // polled every frame and do not count. A clock that moves several frames'
+    // worth at once stops here so no wait resumes late.
+    std::optional<double> SecondsToNextTimedWake() const;
+
     double GameTime() const;
     double RealTime() const;
     int64_t Frame() const;
@@ -42,6 +50,8 @@ class RoutineRunner {
         bool stopped;
     };
     bool Ready(Routine::promise_type& promise) const;
+    // The innermost wait of a chain of awaited routines.
+    static const Routine::promise_type& Innermost(const Routine::promise_type& promise);
     // Resumes the innermost awaited routine; returns true when the whole
     // chain has finished.
     bool Resume(Routine::Handle handle);

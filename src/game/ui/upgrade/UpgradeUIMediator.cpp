@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/Log.h"
 #include "framework/format/StringFormatter.h"
 
 namespace Game::UI {
@@ -103,6 +104,12 @@ void UpgradeUIMediator::UpdateUI() {
 
 void UpgradeUIMediator::OnUpgradeClick() {
     if (!canUpgrade) {
+        return;
+    }
+    // The panel can come up before a room reaches it (taps on a room while
+    // the camera still flies to it); its button then has nothing to buy.
+    if (!currentUpgradableClass) {
+        engine::Log::Warning("The upgrade panel has no room to buy yet");
         return;
     }
     _purchaseOfIncompleteModule = !(BalanceModel->GetModuleProgress(currentUpgradableClass->module) >= 1);

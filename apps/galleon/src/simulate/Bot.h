@@ -1,0 +1,76 @@
+#pragma once
+// The bot: plays the running game for a strategy through the driver's
+// commands, as a player's fingers would. When the strategy's choice is
+// affordable it taps that room (or, while the panel is open, the room's item
+// in the panel), waits for the panel to show it, and taps the panel's button; the purchase counts once the room's level
+// has risen. A step that cannot be made within a few seconds is given up and
+// chosen again, so a stuck interface never stops the run.
+
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "Driver.h"
+#include "simulate/Market.h"
+#include "simulate/Strategy.h"
+
+namespace engine {
+class Engine;
+}
+
+namespace galleon::simulate {
+
+struct Purchase {
+    double decided = 0;  // game time when the money sufficed and the bot began
+    double paid = 0;     // game time when the level rose
+    Offer offer;         // as it was offered
+};
+
+class Bot {
+  public:
+    using PurchaseListener = std::function<void(const Purchase&)>;
+
+    Bot(engine::Engine& engine, Driver& driver, Strategy& strategy, PurchaseListener onPurchase);
+
+    // Once a frame, before the frame is stepped.
+    void Play();
+    // True while the bot is making a step or looking at a new scene: the
+    // frames that must go by at the finest step.
+    bool Busy() const { return _phase != Phase::Waiting || !_looked; }
+    // Steps given up since the start (a count the summary reports).
+    int GivenUp() const { return _givenUp; }
+    // The first step given up and why ("FirstShip/Kitchen 5>6: the panel never showed it").
+    const std::string& FirstGivenUp() const { return _firstGivenUp; }
+
+  private:
+    enum class Phase { Waiting, Selecting, Confirming };
+
+    void Wait(const Game::GameModels& models);
+    void Choose(const Market& market);
+    void BeginSelecting(const Offer& offer);
+    void Select();
+    void Confirm(const Game::GameModels& models);
+    bool PanelOpen();
+    bool PanelShows(const Offer& offer);
+    bool TapItemOf(const Offer& offer);
+    void GiveUp(const std::string& why);
+    nlohmann::json Command(const nlohmann::json& command);
+
+    engine::Engine& _engine;
+    Driver& _driver;
+    Strategy& _strategy;
+    PurchaseListener _onPurchase;
+    Phase _phase = Phase::Waiting;
+    std::optional<Offer> _target;  // the strategy's choice, kept until bought or gone
+    int _targetShipLevel = -1;
+    double _decided = 0;
+    double _phaseStart = 0;  // game time at which the phase began
+    std::optional<double> _shownSince;
+    std::optional<double> _playingSince;  // since when the game scene is on
+    bool _looked = false;                 // the look at the game scene is over  // since when the panel shows the chosen room
+    int _taps = 0;
+    int _givenUp = 0;
+    std::string _firstGivenUp;
+};
+
+}  // namespace galleon::simulate
