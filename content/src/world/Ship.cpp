@@ -130,6 +130,8 @@ void BuildShip(Place ship, const Looks& looks) {
         const std::string model = ShipModel(form);
         const engine::Vec3 middle = Middle(models, model);
         Place hull = forms.Add(form.ship).At(middle).Shows(models.Mesh(model), looks.model);
+        const engine::Vec3 bow = models.Marker(model, "Bow");
+        const engine::Vec3 stern = models.Marker(model, "Stern");
         AddEnsign(hull, stern, stern.x > bow.x ? 1.0f : -1.0f, looks.plot);
         for (int i = 1; i <= form.crew; ++i) {
             const std::string marker = "Crew." + std::to_string(i);
