@@ -213,7 +213,7 @@ TEST_F(CheatMenuTest, GamePage_BuiltOnce_ItsCheatsActOnTheGame_AndTheFlagPopupCh
         return on;
     };
     engine::Node* banner =
-        engine->Scenes().ActiveScene()->FindRoot("GameRoot")->Find("World/Ship/Forms/Sloop/Ensign/Banner");
+        engine->Scenes().ActiveScene()->FindRoot("GameRoot")->Find("World/Ship/Sway/Forms/Sloop/Ensign/Banner");
     ASSERT_NE(banner, nullptr);
     const engine::Material& material = *banner->GetComponent<engine::MeshRenderer>()->GetMaterial();
     EXPECT_EQ(&material, picker->flagMaterial.get()) << "the picker changes the ship's own flag";

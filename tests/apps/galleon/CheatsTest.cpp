@@ -56,7 +56,7 @@ TEST(CheatsTest, GestureOpensTheScreen_TheGameCheatsActOnTheGame_ByTheirLabels) 
     nlohmann::json now = state();
     EXPECT_EQ(now["cheats"]["open"], false);
     EXPECT_EQ(now["windows"]["Popup"], "FlagPopupUIView");
-    const std::string banner = "GameRoot/World/Ship/Forms/Sloop/Ensign/Banner";
+    const std::string banner = "GameRoot/World/Ship/Sway/Forms/Sloop/Ensign/Banner";
     EXPECT_EQ(galleon.Send({{"cmd", "inspect"}, {"path", banner}})["textures"]["_MainTex"],
               "Sprites/Flags/JollyRoger");
     ASSERT_EQ(galleon.Send({{"cmd", "click"}, {"path", "GameRoot/Popups/Windows/FlagPopupUI/Flag3"}})["ok"],

@@ -9,8 +9,8 @@ trap 'rm -rf "$work"' EXIT
 printf '%s\n' '{"cmd":"advance","frames":30}' '{"cmd":"tap","upgradable":{"module":1,"type":1}}' \
     '{"cmd":"advance","seconds":2}' '{"cmd":"press","text":"UPGRADE"}' '{"cmd":"key","code":"M"}' \
     '{"cmd":"advance","frames":60}' '{"cmd":"state"}' '{"cmd":"quit"}' |
-    "$galleon" --driver --data-dir "$work/data" --record "$work/driven.rec" >"$work/answers" 2>"$work/log"
-grep -q '"screen":{"height":960,"width":540}' "$work/answers" || { echo "not recorded in a window:"; cat "$work/answers"; exit 1; }
+    "$galleon" --driver --no-tutorial --data-dir "$work/data" --record "$work/driven.rec" >"$work/answers" 2>"$work/log"
+grep -q '"height":960,"safeArea":\[0.0,0.0,540.0,960.0\],"width":540}' "$work/answers" || { echo "not recorded in a window:"; cat "$work/answers"; exit 1; }
 grep -q '"level":2' "$work/answers" || { echo "the purchase did not happen:"; cat "$work/answers"; exit 1; }
 "$galleon" --record "$work/played.rec" --seconds 3 --data-dir "$work/data2" 2>"$work/log2"
 if grep -q 'No display' "$work/log" "$work/log2"; then echo "ran headless"; exit 1; fi

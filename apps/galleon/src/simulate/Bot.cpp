@@ -27,6 +27,9 @@ constexpr double ReadSeconds = 0.5;
 // After the game scene comes (at the start, after each voyage) the bot looks
 // this long before it plays.
 constexpr double LookSeconds = 2;
+// How often the bot looks for chests and piles, and what it looks for.
+constexpr double PickEverySeconds = 5;
+constexpr const char* Pickables[] = {"PickableChest", "ChestMoneyObjectView"};
 constexpr int MaxTaps = 4;
 
 // A string member, or empty when it is missing or not a string (a layer without a window is null).
@@ -68,6 +71,9 @@ void Bot::Play() {
         case Phase::Waiting:
             Wait(models);
             break;
+        case Phase::Picking:
+            Pick();
+            break;
         case Phase::Selecting:
             Select();
             break;
@@ -81,6 +87,14 @@ void Bot::Play() {
 }
 
 void Bot::Wait(const Game::GameModels& models) {
+    if (_engine.GetTime().time >= _nextLook) {
+        _nextLook = _engine.GetTime().time + PickEverySeconds;
+        if (std::optional<std::pair<double, double>> point = FindPickable()) {
+            _pickAt = *point;
+            _phase = Phase::Picking;  // tapped on the next frame, at the finest step
+            return;
+        }
+    }
     // Most frames: still saving up for the same step.
     if (_target && models.data->ShipLevel == _targetShipLevel && models.data->Money() < _target->price) {
         return;
@@ -93,6 +107,26 @@ void Bot::Wait(const Game::GameModels& models) {
     }
     if (_target && market->money >= _target->price) {
         BeginSelecting(*_target);
+    }
+}
+
+std::optional<std::pair<double, double>> Bot::FindPickable() {
+    for (const char* component : Pickables) {
+        const nlohmann::json found = Command({{"cmd", "find"}, {"component", component}});
+        for (const nlohmann::json& node : found.value("nodes", nlohmann::json::array())) {
+            const auto& screen = node.find("screen");
+            if (node.value("active", false) && screen != node.end() && screen->is_array() && screen->size() == 2) {
+                return std::pair{(*screen)[0].get<double>(), (*screen)[1].get<double>()};
+            }
+        }
+    }
+    return std::nullopt;
+}
+
+void Bot::Pick() {
+    _phase = Phase::Waiting;
+    if (Command({{"cmd", "tap"}, {"x", _pickAt.first}, {"y", _pickAt.second}}).value("ok", false)) {
+        ++_picked;
     }
 }
 

@@ -4,7 +4,9 @@
 // affordable it taps that room (or, while the panel is open, the room's item
 // in the panel), waits for the panel to show it, and taps the panel's button; the purchase counts once the room's level
 // has risen. A step that cannot be made within a few seconds is given up and
-// chosen again, so a stuck interface never stops the run.
+// chosen again, so a stuck interface never stops the run. Every few seconds
+// it looks for chests and money piles shown in the world and taps the first
+// it finds, as a player picks up what the sea brings.
 
 #include <functional>
 #include <optional>
@@ -37,15 +39,23 @@ class Bot {
     // True while the bot is making a step or looking at a new scene: the
     // frames that must go by at the finest step.
     bool Busy() const { return _phase != Phase::Waiting || !_looked; }
+    // Game time of the next look for chests and piles: a coarse step stops
+    // there, so the look falls where a 60-steps run makes it.
+    double NextLook() const { return _nextLook; }
+    // Chests and piles tapped since the start.
+    int Picked() const { return _picked; }
     // Steps given up since the start (a count the summary reports).
     int GivenUp() const { return _givenUp; }
     // The first step given up and why ("FirstShip/Kitchen 5>6: the panel never showed it").
     const std::string& FirstGivenUp() const { return _firstGivenUp; }
 
   private:
-    enum class Phase { Waiting, Selecting, Confirming };
+    enum class Phase { Waiting, Picking, Selecting, Confirming };
 
     void Wait(const Game::GameModels& models);
+    // A chest or pile's screen point when one is shown.
+    std::optional<std::pair<double, double>> FindPickable();
+    void Pick();
     void Choose(const Market& market);
     void BeginSelecting(const Offer& offer);
     void Select();
@@ -70,6 +80,9 @@ class Bot {
     bool _looked = false;                 // the look at the game scene is over  // since when the panel shows the chosen room
     int _taps = 0;
     int _givenUp = 0;
+    int _picked = 0;
+    double _nextLook = 0;
+    std::pair<double, double> _pickAt;
     std::string _firstGivenUp;
 };
 

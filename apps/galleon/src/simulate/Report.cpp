@@ -67,6 +67,7 @@ void WriteSummary(const SimulationResult& result, std::ostream& out) {
     out << "longest wait between two purchases: " << (result.purchases > 1 ? Clock(result.longestWait) : "-")
         << '\n';
     out << "voyages: " << result.voyages << '\n';
+    out << "chests and piles picked: " << result.picked << '\n';
     if (result.givenUp > 0) {
         out << "steps the bot could not make: " << result.givenUp << " (the first: " << result.firstGivenUp << ")\n";
     }

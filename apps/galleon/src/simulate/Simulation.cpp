@@ -14,6 +14,7 @@
 #include "game/model/GameDataModel.h"
 #include "game/model/GameDataSignals.h"
 #include "game/model/GameState.h"
+#include "game/tutorial/TutorialSwitch.h"
 #include "game/ui/InterfaceState.h"
 #include "inject/Context.h"
 #include "inject/ContextRegistry.h"
@@ -118,12 +119,13 @@ class IncomeWatch {
 // A stride of at most `longest` ticks that lands on the next timed routine
 // wake (the income tick among them) rather than past it, so every wait
 // resumes on the tick it would at 60 steps a second.
-int64_t StrideUpToNextWake(engine::Engine& engine, int64_t longest) {
-    const std::optional<double> wake = engine.Routines().SecondsToNextTimedWake();
-    if (!wake) {
-        return longest;
+// The bot's own next look is one more such wake.
+int64_t StrideUpToNextWake(engine::Engine& engine, double botLook, int64_t longest) {
+    double wake = botLook - engine.GetTime().time;
+    if (const std::optional<double> routine = engine.Routines().SecondsToNextTimedWake()) {
+        wake = std::min(wake, *routine);
     }
-    const auto ticks = static_cast<int64_t>(std::ceil(*wake * StrideClock::TicksASecond - 1e-6));
+    const auto ticks = static_cast<int64_t>(std::ceil(wake * StrideClock::TicksASecond - 1e-6));
     return std::clamp<int64_t>(ticks, 1, longest);
 }
 
@@ -169,6 +171,8 @@ SimulationResult RunSimulation(const SimulationOptions& options) {
         engine.GetResources().Mount("ScriptableObjects", std::filesystem::absolute(options.definitions));
     }
     content::InstallGame(engine);
+    // A bot needs no lessons: the first-session tutorial stays off, as for scripts.
+    engine.Extension<Game::Tutorial::TutorialSwitch>().SetEnabled(false);
     Driver driver(engine);
     PlayCommands play(engine, driver);
     engine.Scenes().LoadNow(0);
@@ -220,7 +224,7 @@ SimulationResult RunSimulation(const SimulationOptions& options) {
             }
         }
         const bool nearVoyageEnd = !voyageEnd || engine.GetTime().time >= *voyageEnd - voyageMargin;
-        stride.SetStride(inGame && !bot.Busy() && !nearVoyageEnd ? StrideUpToNextWake(engine, waitingStride) : 1);
+        stride.SetStride(inGame && !bot.Busy() && !nearVoyageEnd ? StrideUpToNextWake(engine, bot.NextLook(), waitingStride) : 1);
         engine.Step();
         const Game::GameModels models = Game::FindGameModels(engine);
         income.Follow(models);
@@ -237,6 +241,9 @@ SimulationResult RunSimulation(const SimulationOptions& options) {
             result.morphTimes.push_back(engine.GetTime().time);
         }
         shipLevel = models.data->ShipLevel;
+        if (options.untilShipLevel && *shipLevel >= *options.untilShipLevel) {
+            break;
+        }
         if (engine.GetTime().time >= nextMinute) {
             result.rows.push_back(row(Row::Kind::Minute, models));
             nextMinute += MinuteSeconds;
@@ -258,6 +265,7 @@ SimulationResult RunSimulation(const SimulationOptions& options) {
     }
     result.givenUp = bot.GivenUp();
     result.firstGivenUp = bot.FirstGivenUp();
+    result.picked = bot.Picked();
     engine.Quit();
     return result;
 }

@@ -24,6 +24,7 @@ struct SimulationOptions {
     std::filesystem::path assets;         // the game's assets folder (holds Resources)
     std::filesystem::path definitions;    // another ScriptableObjects folder; empty: the shipped one
     std::filesystem::path save;           // a save file to start from; empty: a new game
+    std::optional<int> untilShipLevel;    // end early once the ship reaches this level
     // Called now and then with the game time reached, for a progress line.
     std::function<void(double seconds)> progress;
 };
@@ -51,6 +52,7 @@ struct SimulationResult {
     int givenUp = 0;         // steps the bot could not make
     std::string firstGivenUp;  // the first of them and why
     int voyages = 0;         // cutscenes played
+    int picked = 0;          // chests and money piles tapped
 };
 
 // Throws std::runtime_error for an unknown strategy or a folder that cannot

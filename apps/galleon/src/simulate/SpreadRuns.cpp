@@ -18,7 +18,8 @@ namespace {
 // What the spread needs of a run; the rows stay in the child.
 nlohmann::json Summary(const SimulationResult& result) {
     return {{"morphs", result.morphTimes}, {"money", result.endMoney},     {"level", result.endShipLevel},
-            {"purchases", result.purchases}, {"wait", result.longestWait}, {"voyages", result.voyages}};
+            {"purchases", result.purchases}, {"wait", result.longestWait}, {"voyages", result.voyages},
+            {"picked", result.picked}};
 }
 
 SimulationResult FromSummary(const nlohmann::json& summary) {
@@ -29,6 +30,7 @@ SimulationResult FromSummary(const nlohmann::json& summary) {
     result.purchases = summary.at("purchases").get<int>();
     result.longestWait = summary.at("wait").get<double>();
     result.voyages = summary.at("voyages").get<int>();
+    result.picked = summary.at("picked").get<int>();
     return result;
 }
 

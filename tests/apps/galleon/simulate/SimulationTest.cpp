@@ -49,7 +49,9 @@ TEST(SimulationTest, TheStepChangesNoPurchase_OverTheFirstHalfHour) {
 }
 
 TEST(SimulationTest, ShippedBalance_FirstFormTakesTensOfMinutes_AndEachLaterFormLonger) {
-    const SimulationResult result = RunSimulation(Options(8));
+    SimulationOptions options = Options(8);
+    options.untilShipLevel = 2;
+    const SimulationResult result = RunSimulation(options);
     ASSERT_EQ(result.morphTimes.size(), 2u) << "the greedy bot reaches the third form within 8 hours";
     const double first = result.morphTimes[0];
     const double second = result.morphTimes[1] - result.morphTimes[0];
