@@ -216,7 +216,7 @@ bool Mixer::PlayEffect(std::string_view sound, const EffectOptions& options) {
     }
     const int maxStep =
         static_cast<int>(std::lround(std::max(0.0f, options.pitchSemitones) * PitchStepsPerSemitone));
-    const int step = maxStep > 0 ? _engine.GetRandom().Range(-maxStep, maxStep + 1) : 0;
+    const int step = maxStep > 0 ? _engine.RandomStream("Sound").Range(-maxStep, maxStep + 1) : 0;
     Mix_Chunk* chunk = _bank->Chunk(sound, step);
     if (chunk == nullptr) {
         return false;

@@ -15,11 +15,23 @@ Engine::Engine(EngineOptions options)
       _productName(std::move(options.productName)),
       _persistentFolder(options.persistentFolder.empty() ? DefaultPersistentFolder(_productName)
                                                          : options.persistentFolder),
+      _seed(options.seed),
       _random(options.seed),
       _resources(std::move(options.resourceRoot)),
       _routines(_time),
       _settings(std::make_unique<StoredSettings>(_persistentFolder / "settings.json")),
       _scenes(*this) {}
+
+Random& Engine::RandomStream(std::string_view name) {
+    if (auto it = _randomStreams.find(name); it != _randomStreams.end()) {
+        return it->second;
+    }
+    uint32_t hash = 2166136261u;  // FNV-1a of the name
+    for (const char c : name) {
+        hash = (hash ^ static_cast<unsigned char>(c)) * 16777619u;
+    }
+    return _randomStreams.emplace(std::string(name), Random(_seed ^ hash)).first->second;
+}
 
 Engine::~Engine() {
     // Scenes go first: their components still use routines and extensions.

@@ -2,6 +2,7 @@
 
 #include "core/Engine.h"
 #include "core/Node.h"
+#include "core/WakeHints.h"
 #include "framework/RandomInt.h"
 
 namespace Game {
@@ -29,7 +30,10 @@ void ChestMoneyMediator::OnRegister() {
 }
 
 double ChestMoneyMediator::NextTry(double now) {
-    return now + Core::Utilities::RandomInt(View->GetEngine().GetRandom(), FirstTry, LastTry);
+    engine::Engine& engine = View->GetEngine();
+    const double next = now + Core::Utilities::RandomInt(engine.RandomStream("Piles"), FirstTry, LastTry);
+    engine.Extension<engine::WakeHints>().After(next);
+    return next;
 }
 
 void ChestMoneyMediator::OnFrame() {
@@ -53,7 +57,7 @@ void ChestMoneyMediator::GetChestMoney() {
         return;
     }
     pile->GetNode().SetActive(true);
-    pile->RefreshMoney(View->GetEngine().GetRandom().Range(form.least, form.most));
+    pile->RefreshMoney(View->GetEngine().RandomStream("Piles").Range(form.least, form.most));
 }
 
 }  // namespace Game

@@ -33,7 +33,7 @@ void ChestMoneyObjectView::OnEnable() {
     if (order >= 0 && order < static_cast<int>(std::size(Ranks))) {
         const Rank rank = Ranks[order];
         currentMoney = 100.0f * static_cast<float>(
-                                    Core::Utilities::RandomInt(GetEngine().GetRandom(), rank.from, rank.to));
+                                    Core::Utilities::RandomInt(GetEngine().RandomStream("Piles"), rank.from, rank.to));
     }
     RefreshMoney(currentMoney);
 }

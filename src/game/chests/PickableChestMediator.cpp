@@ -33,7 +33,7 @@ void PickableChestMediator::OnClick() {
     }
     _clickable = false;
     engine::Engine& engine = View->GetEngine();
-    const int amount = 100 * Core::Utilities::RandomInt(engine.GetRandom(), 1, 5);
+    const int amount = 100 * Core::Utilities::RandomInt(engine.RandomStream("Chests"), 1, 5);
     GDModel->SetMoney(GDModel->Money() + static_cast<float>(amount));
     ShowAmount(amount);
 

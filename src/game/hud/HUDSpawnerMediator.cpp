@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/Engine.h"
+#include "core/WakeHints.h"
 #include "framework/RandomInt.h"
 #include "game/hud/HUDObjectParams.h"
 #include "tween/Tweens.h"
@@ -18,7 +19,8 @@ void HUDSpawnerMediator::OnFrame() {
     engine::Engine& engine = View->GetEngine();
     const double now = engine.GetTime().time;
     if (now > spawnTime) {
-        spawnTime = now + engine.GetRandom().Range(View->minSpawnTimeRange, View->maxSpawnTimeRange);
+        spawnTime = now + engine.RandomStream("Crew").Range(View->minSpawnTimeRange, View->maxSpawnTimeRange);
+        engine.Extension<engine::WakeHints>().After(spawnTime);
         Spawn();
     }
 }
@@ -41,10 +43,10 @@ void HUDSpawnerMediator::Spawn() {
     }
     engine::Engine& engine = View->GetEngine();
     ProgressBarHUDParams parameters;
-    parameters.time = engine.GetRandom().Range(ShortestLife, LongestLife);
+    parameters.time = engine.RandomStream("Crew").Range(ShortestLife, LongestLife);
     parameters.offset = {0, Above, 0};
     engine::Node* character = _available[static_cast<size_t>(
-        Core::Utilities::RandomInt(engine.GetRandom(), 0, static_cast<int>(_available.size()) - 1))];
+        Core::Utilities::RandomInt(engine.RandomStream("Crew"), 0, static_cast<int>(_available.size()) - 1))];
     _available.clear();  // its pointers are this call's only
     parameters.target = character;
     charactersWithHUD.emplace_back(character);

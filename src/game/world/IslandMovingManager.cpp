@@ -5,6 +5,7 @@
 #include "core/Engine.h"
 #include "core/Random.h"
 #include "core/Time.h"
+#include "core/WakeHints.h"
 #include "scene3d/Transform.h"
 
 namespace Game {
@@ -14,7 +15,8 @@ void IslandMovingManager::Update() {
     const double now = engine.GetTime().time;
     if (engine::TimeReached(now, _timer)) {
         const float low = std::min(intervalMin, intervalMax), high = std::max(intervalMin, intervalMax);
-        _timer = now + static_cast<double>(engine.GetRandom().Range(low, high));
+        _timer = now + static_cast<double>(engine.RandomStream("Islands").Range(low, high));
+        engine.Extension<engine::WakeHints>().After(_timer);
         Spawn();
     }
     const engine::Node* end = toPos.Get();
@@ -49,8 +51,8 @@ void IslandMovingManager::Spawn() {
     if (start == nullptr || islandTemplates.empty()) {
         return;
     }
-    const auto kind =
-        static_cast<size_t>(GetEngine().GetRandom().Range(0, static_cast<int>(islandTemplates.size())));
+    const auto kind = static_cast<size_t>(
+        GetEngine().RandomStream("Islands").Range(0, static_cast<int>(islandTemplates.size())));
     engine::Node* island = nullptr;
     const auto rested = std::find_if(_resting.begin(), _resting.end(), [kind](const Island& resting) {
         return resting.kind == kind && resting.node.IsValid();

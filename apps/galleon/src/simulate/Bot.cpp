@@ -9,6 +9,7 @@
 #include "game/model/GameDataModel.h"
 #include "game/model/UpgradableModel.h"
 #include "game/world/WorldState.h"
+#include "scene3d/Screen.h"
 
 namespace galleon::simulate {
 
@@ -29,6 +30,7 @@ constexpr double ReadSeconds = 0.5;
 constexpr double LookSeconds = 2;
 // How often the bot looks for chests and piles, and what it looks for.
 constexpr double PickEverySeconds = 5;
+constexpr int RoomKinds = 7;  // the rooms of a form, by type
 constexpr const char* Pickables[] = {"PickableChest", "ChestMoneyObjectView"};
 constexpr int MaxTaps = 4;
 
@@ -73,6 +75,9 @@ void Bot::Play() {
             break;
         case Phase::Picking:
             Pick();
+            if (_phase == Phase::Waiting) {
+                Wait(models);  // the wait goes on from the frame the tap ended
+            }
             break;
         case Phase::Selecting:
             Select();
@@ -91,6 +96,7 @@ void Bot::Wait(const Game::GameModels& models) {
         _nextLook = _engine.GetTime().time + PickEverySeconds;
         if (std::optional<std::pair<double, double>> point = FindPickable()) {
             _pickAt = *point;
+            _pickTaps = 0;
             _phase = Phase::Picking;  // tapped on the next frame, at the finest step
             return;
         }
@@ -115,8 +121,16 @@ std::optional<std::pair<double, double>> Bot::FindPickable() {
         const nlohmann::json found = Command({{"cmd", "find"}, {"component", component}});
         for (const nlohmann::json& node : found.value("nodes", nlohmann::json::array())) {
             const auto& screen = node.find("screen");
-            if (node.value("active", false) && screen != node.end() && screen->is_array() && screen->size() == 2) {
-                return std::pair{(*screen)[0].get<double>(), (*screen)[1].get<double>()};
+            if (!node.value("active", false) || screen == node.end() || !screen->is_array() ||
+                screen->size() != 2) {
+                continue;
+            }
+            // Off the screen (the camera looks closely at a room): not to be tapped now.
+            const auto& size = _engine.Extension<engine::Screen>();
+            const double x = (*screen)[0].get<double>();
+            const double y = (*screen)[1].get<double>();
+            if (x >= 0 && y >= 0 && x < size.Width() && y < size.Height()) {
+                return std::pair{x, y};
             }
         }
     }
@@ -124,10 +138,16 @@ std::optional<std::pair<double, double>> Bot::FindPickable() {
 }
 
 void Bot::Pick() {
-    _phase = Phase::Waiting;
-    if (Command({{"cmd", "tap"}, {"x", _pickAt.first}, {"y", _pickAt.second}}).value("ok", false)) {
+    // An open panel takes the first tap (a tap beside it closes it): the
+    // next frame taps again. What the tap paid tells whether it picked.
+    const bool panelOpen = PanelOpen();
+    const Game::GameModels models = Game::FindGameModels(_engine);
+    const double before = models.data ? models.data->Money() : 0;
+    Command({{"cmd", "tap"}, {"x", _pickAt.first}, {"y", _pickAt.second}});
+    if (models.data && models.data->Money() > before) {
         ++_picked;
     }
+    _phase = panelOpen && _pickTaps++ == 0 ? Phase::Picking : Phase::Waiting;
 }
 
 void Bot::Choose(const Market& market) {
@@ -212,9 +232,19 @@ void Bot::Select() {
     }
     const nlohmann::json tapped =
         Command({{"cmd", "tap"}, {"upgradable", {{"module", offer.module}, {"type", offer.type}}}});
-    if (!tapped.value("ok", false)) {
-        GiveUp("cannot reach it: " + StringAt(tapped, "error"));
+    if (tapped.value("ok", false)) {
+        return;
     }
+    // The camera looks closely at another room: any room it shows opens the
+    // panel, whose items then reach this one.
+    for (int type = 1; type <= RoomKinds; ++type) {
+        if (type != offer.type &&
+            Command({{"cmd", "tap"}, {"upgradable", {{"module", offer.module}, {"type", type}}}})
+                .value("ok", false)) {
+            return;
+        }
+    }
+    GiveUp("cannot reach it: " + StringAt(tapped, "error"));
 }
 
 void Bot::Confirm(const Game::GameModels& models) {

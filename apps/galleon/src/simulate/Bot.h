@@ -2,11 +2,10 @@
 // The bot: plays the running game for a strategy through the driver's
 // commands, as a player's fingers would. When the strategy's choice is
 // affordable it taps that room (or, while the panel is open, the room's item
-// in the panel), waits for the panel to show it, and taps the panel's button; the purchase counts once the room's level
-// has risen. A step that cannot be made within a few seconds is given up and
-// chosen again, so a stuck interface never stops the run. Every few seconds
-// it looks for chests and money piles shown in the world and taps the first
-// it finds, as a player picks up what the sea brings.
+// in the panel), waits for the panel to show it, and taps the panel's button; the purchase counts once the
+// room's level has risen. A step that cannot be made within a few seconds is given up and chosen again, so a
+// stuck interface never stops the run. Every few seconds it looks for chests and money piles shown in the
+// world and taps the first it finds, as a player picks up what the sea brings.
 
 #include <functional>
 #include <optional>
@@ -42,7 +41,7 @@ class Bot {
     // Game time of the next look for chests and piles: a coarse step stops
     // there, so the look falls where a 60-steps run makes it.
     double NextLook() const { return _nextLook; }
-    // Chests and piles tapped since the start.
+    // Chests and piles picked up (tapped and gone) since the start.
     int Picked() const { return _picked; }
     // Steps given up since the start (a count the summary reports).
     int GivenUp() const { return _givenUp; }
@@ -77,12 +76,14 @@ class Bot {
     double _phaseStart = 0;  // game time at which the phase began
     std::optional<double> _shownSince;
     std::optional<double> _playingSince;  // since when the game scene is on
-    bool _looked = false;                 // the look at the game scene is over  // since when the panel shows the chosen room
+    bool _looked =
+        false;  // the look at the game scene is over  // since when the panel shows the chosen room
     int _taps = 0;
     int _givenUp = 0;
     int _picked = 0;
     double _nextLook = 0;
     std::pair<double, double> _pickAt;
+    int _pickTaps = 0;
     std::string _firstGivenUp;
 };
 

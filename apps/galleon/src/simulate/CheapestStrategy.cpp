@@ -19,6 +19,8 @@ class CheapestStrategy final : public Strategy {
 };
 }  // namespace
 
-std::unique_ptr<Strategy> MakeCheapestStrategy(uint32_t /*seed*/) { return std::make_unique<CheapestStrategy>(); }
+std::unique_ptr<Strategy> MakeCheapestStrategy(uint32_t /*seed*/) {
+    return std::make_unique<CheapestStrategy>();
+}
 
 }  // namespace galleon::simulate

@@ -12,7 +12,8 @@ class GreedyStrategy final : public Strategy {
         std::optional<size_t> best;
         for (size_t i = 0; i < market.offers.size(); ++i) {
             const Offer& offer = market.offers[i];
-            if (offer.incomeGain > 0 && (!best || offer.PaybackSeconds() < market.offers[*best].PaybackSeconds())) {
+            if (offer.incomeGain > 0 &&
+                (!best || offer.PaybackSeconds() < market.offers[*best].PaybackSeconds())) {
                 best = i;
             }
         }
@@ -21,6 +22,8 @@ class GreedyStrategy final : public Strategy {
 };
 }  // namespace
 
-std::unique_ptr<Strategy> MakeGreedyStrategy(uint32_t /*seed*/) { return std::make_unique<GreedyStrategy>(); }
+std::unique_ptr<Strategy> MakeGreedyStrategy(uint32_t /*seed*/) {
+    return std::make_unique<GreedyStrategy>();
+}
 
 }  // namespace galleon::simulate

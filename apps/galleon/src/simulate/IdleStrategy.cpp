@@ -11,6 +11,8 @@ class IdleStrategy final : public Strategy {
 };
 }  // namespace
 
-std::unique_ptr<Strategy> MakeIdleStrategy(uint32_t /*seed*/) { return std::make_unique<IdleStrategy>(); }
+std::unique_ptr<Strategy> MakeIdleStrategy(uint32_t /*seed*/) {
+    return std::make_unique<IdleStrategy>();
+}
 
 }  // namespace galleon::simulate

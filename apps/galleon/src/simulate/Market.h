@@ -21,8 +21,8 @@ inline constexpr double TickSeconds = 20.0;
 
 struct Offer {
     Game::UpgradableKey key;
-    int module = 0;  // 1..3
-    int type = 0;    // 1..7
+    int module = 0;    // 1..3
+    int type = 0;      // 1..7
     int position = 0;  // among the module's rooms, in definition order (the panel's item order)
     std::string title;
     int level = 0;  // before the step

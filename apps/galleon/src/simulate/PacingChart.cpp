@@ -22,7 +22,7 @@ enum Colour : PLINT { Paper = 0, Ink = 1, Grid = 2, MoneyLine = 3, IncomeLine = 
 struct Series {
     double unit = 3600;  // seconds per unit of the time axis: hours, or minutes for a short run
     const char* unitName = "game hours";
-    std::vector<PLFLT> times;  // in units
+    std::vector<PLFLT> times;   // in units
     std::vector<PLFLT> money;   // log10
     std::vector<PLFLT> income;  // log10
 };
@@ -42,8 +42,8 @@ Series SeriesOf(const SimulationResult& result) {
 }
 
 // One panel: a line over hours on a log axis, the morphs as upright lines.
-void Panel(const Series& series, const std::vector<PLFLT>& values, const std::vector<double>& morphs, PLFLT top,
-           PLFLT bottom, PLINT colour, const char* label) {
+void Panel(const Series& series, const std::vector<PLFLT>& values, const std::vector<double>& morphs,
+           PLFLT top, PLFLT bottom, PLINT colour, const char* label) {
     const PLFLT xMax = std::max(series.times.back(), 1e-3);
     const auto [low, high] = std::minmax_element(values.begin(), values.end());
     const PLFLT yMin = std::floor(*low);
@@ -74,7 +74,8 @@ void Panel(const Series& series, const std::vector<PLFLT>& values, const std::ve
 
 }  // namespace
 
-void WritePacingChart(const SimulationResult& result, const std::string& title, const std::filesystem::path& png) {
+void WritePacingChart(const SimulationResult& result, const std::string& title,
+                      const std::filesystem::path& png) {
     if (result.rows.empty()) {
         throw std::runtime_error("nothing to chart: the run recorded no rows");
     }

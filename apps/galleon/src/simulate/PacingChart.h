@@ -10,6 +10,7 @@
 namespace galleon::simulate {
 
 // Throws std::runtime_error when the picture cannot be written.
-void WritePacingChart(const SimulationResult& result, const std::string& title, const std::filesystem::path& png);
+void WritePacingChart(const SimulationResult& result, const std::string& title,
+                      const std::filesystem::path& png);
 
 }  // namespace galleon::simulate

@@ -25,6 +25,8 @@ class RandomStrategy final : public Strategy {
 };
 }  // namespace
 
-std::unique_ptr<Strategy> MakeRandomStrategy(uint32_t seed) { return std::make_unique<RandomStrategy>(seed); }
+std::unique_ptr<Strategy> MakeRandomStrategy(uint32_t seed) {
+    return std::make_unique<RandomStrategy>(seed);
+}
 
 }  // namespace galleon::simulate

@@ -13,7 +13,9 @@ namespace galleon::simulate {
 
 namespace {
 
-std::string Number(double value) { return engine::ToPlainText(value); }
+std::string Number(double value) {
+    return engine::ToPlainText(value);
+}
 
 // "1h 02m 05s" for a designer reading pace, with the seconds too.
 std::string Clock(double seconds) {
@@ -26,7 +28,9 @@ std::string Clock(double seconds) {
     return text;
 }
 
-std::string Money(double money) { return Core::StringFormatter::ToIdleFormat(money, false, 2, 1); }
+std::string Money(double money) {
+    return Core::StringFormatter::ToIdleFormat(money, false, 2, 1);
+}
 
 // A CSV field: quoted when it holds a separator, a quote or a line break.
 std::string Field(const std::string& text) {
@@ -46,8 +50,8 @@ void WriteCsv(const SimulationResult& result, std::ostream& out) {
     out << "kind,time_s,money,income_per_tick,ship_level,purchase,price,payback_s,decided_s\n";
     for (const Row& row : result.rows) {
         const bool purchase = row.kind == Row::Kind::Purchase;
-        out << (purchase ? "purchase" : "minute") << ',' << Number(row.time) << ',' << Number(row.money) << ','
-            << Number(row.incomePerTick) << ',' << row.shipLevel << ',' << Field(row.purchase) << ','
+        out << (purchase ? "purchase" : "minute") << ',' << Number(row.time) << ',' << Number(row.money)
+            << ',' << Number(row.incomePerTick) << ',' << row.shipLevel << ',' << Field(row.purchase) << ','
             << (purchase ? Number(row.price) : "") << ','
             << (purchase && std::isfinite(row.paybackSeconds) ? Number(row.paybackSeconds) : "") << ','
             << (purchase ? Number(row.decided) : "") << '\n';
@@ -61,7 +65,8 @@ void WriteSummary(const SimulationResult& result, std::ostream& out) {
     if (result.morphTimes.empty()) {
         out << "morphs: none\n";
     }
-    out << "money at the end: " << Money(result.endMoney) << " (" << Number(std::floor(result.endMoney)) << ")\n";
+    out << "money at the end: " << Money(result.endMoney) << " (" << Number(std::floor(result.endMoney))
+        << ")\n";
     out << "ship level at the end: " << result.endShipLevel << '\n';
     out << "purchases: " << result.purchases << '\n';
     out << "longest wait between two purchases: " << (result.purchases > 1 ? Clock(result.longestWait) : "-")
@@ -69,7 +74,8 @@ void WriteSummary(const SimulationResult& result, std::ostream& out) {
     out << "voyages: " << result.voyages << '\n';
     out << "chests and piles picked: " << result.picked << '\n';
     if (result.givenUp > 0) {
-        out << "steps the bot could not make: " << result.givenUp << " (the first: " << result.firstGivenUp << ")\n";
+        out << "steps the bot could not make: " << result.givenUp << " (the first: " << result.firstGivenUp
+            << ")\n";
     }
 }
 
@@ -105,8 +111,8 @@ void WriteSpread(const std::vector<SimulationResult>& runs, std::ostream& out) {
     for (const SimulationResult& run : runs) {
         money.push_back(run.endMoney);
     }
-    out << "money at the end: " << Money(Percentile(money, 50)) << " / " << Money(Percentile(money, 10)) << " / "
-        << Money(Percentile(money, 90)) << '\n';
+    out << "money at the end: " << Money(Percentile(money, 50)) << " / " << Money(Percentile(money, 10))
+        << " / " << Money(Percentile(money, 90)) << '\n';
 }
 
 }  // namespace galleon::simulate

@@ -62,7 +62,8 @@ std::optional<ToolOptions> Parse(const std::vector<std::string>& args, std::stri
         auto whole = [&](auto& into, long long low, long long high) {
             auto number = ParseNumber<long long>(value);
             if (!number || *number < low || *number > high) {
-                error = name + " must be a whole number from " + std::to_string(low) + " to " + std::to_string(high);
+                error = name + " must be a whole number from " + std::to_string(low) + " to " +
+                        std::to_string(high);
                 return false;
             }
             into = static_cast<std::remove_reference_t<decltype(into)>>(*number);
@@ -77,7 +78,8 @@ std::optional<ToolOptions> Parse(const std::vector<std::string>& args, std::stri
         } else if (name == "--hours") {
             auto hours = ParseNumber<double>(value);
             if (!hours || !std::isfinite(*hours) || *hours <= 0 || *hours > MaxHours) {
-                error = "--hours must be a number above 0 and at most " + std::to_string(static_cast<int>(MaxHours));
+                error = "--hours must be a number above 0 and at most " +
+                        std::to_string(static_cast<int>(MaxHours));
                 return std::nullopt;
             }
             options.simulation.hours = *hours;
@@ -138,8 +140,8 @@ std::string SimulateUsageText() {
            StrategyList() + "; docs/balance.md)\n";
 }
 
-int RunSimulateTool(const std::vector<std::string>& args, const std::filesystem::path& assets, std::ostream& out,
-                    std::ostream& err) {
+int RunSimulateTool(const std::vector<std::string>& args, const std::filesystem::path& assets,
+                    std::ostream& out, std::ostream& err) {
     if (args.size() == 1 && (args[0] == "--help" || args[0] == "-h")) {
         out << "usage:\n" << SimulateUsageText();
         return 0;
@@ -154,20 +156,23 @@ int RunSimulateTool(const std::vector<std::string>& args, const std::filesystem:
     SimulationOptions& simulation = options.simulation;
     simulation.assets = assets;
     // Paths are the user's; the game runs in its assets folder.
-    for (std::filesystem::path* path : {&simulation.definitions, &simulation.save, &options.csv, &options.plot}) {
+    for (std::filesystem::path* path :
+         {&simulation.definitions, &simulation.save, &options.csv, &options.plot}) {
         if (!path->empty()) {
             *path = std::filesystem::absolute(*path);
         }
     }
     try {
         if (options.runs > 1) {
-            const int jobs = options.jobs > 0 ? options.jobs
-                                              : std::max(1, static_cast<int>(std::thread::hardware_concurrency()));
+            const int jobs = options.jobs > 0
+                                 ? options.jobs
+                                 : std::max(1, static_cast<int>(std::thread::hardware_concurrency()));
             const auto results = SpreadRuns(simulation, options.runs, jobs, [&](int done) {
                 err << "simulate: " << done << " of " << options.runs << " runs done\n";
             });
-            out << "strategy " << simulation.strategy << ", " << simulation.hours << " h, seeds " << simulation.seed
-                << " to " << simulation.seed + static_cast<uint32_t>(options.runs - 1) << "\n";
+            out << "strategy " << simulation.strategy << ", " << simulation.hours << " h, seeds "
+                << simulation.seed << " to " << simulation.seed + static_cast<uint32_t>(options.runs - 1)
+                << "\n";
             WriteSpread(results, out);
             return 0;
         }
@@ -183,11 +188,12 @@ int RunSimulateTool(const std::vector<std::string>& args, const std::filesystem:
             }
         }
         if (!options.plot.empty()) {
-            WritePacingChart(result, "Galleon, " + simulation.strategy + " bot, seed " + std::to_string(simulation.seed),
-                             options.plot);
+            WritePacingChart(
+                result, "Galleon, " + simulation.strategy + " bot, seed " + std::to_string(simulation.seed),
+                options.plot);
         }
-        out << "strategy " << simulation.strategy << ", " << simulation.hours << " h, seed " << simulation.seed
-            << ", " << simulation.fps << " steps a second while waiting\n";
+        out << "strategy " << simulation.strategy << ", " << simulation.hours << " h, seed "
+            << simulation.seed << ", " << simulation.fps << " steps a second while waiting\n";
         WriteSummary(result, out);
         return 0;
     } catch (const std::exception& failure) {

@@ -13,7 +13,7 @@ namespace galleon::simulate {
 std::string SimulateUsageText();
 
 // args: what follows "simulate". Returns the process exit code.
-int RunSimulateTool(const std::vector<std::string>& args, const std::filesystem::path& assets, std::ostream& out,
-                    std::ostream& err);
+int RunSimulateTool(const std::vector<std::string>& args, const std::filesystem::path& assets,
+                    std::ostream& out, std::ostream& err);
 
 }  // namespace galleon::simulate

@@ -11,6 +11,7 @@
 #include "core/Engine.h"
 #include "core/Log.h"
 #include "core/SceneManager.h"
+#include "core/WakeHints.h"
 #include "game/model/GameDataModel.h"
 #include "game/model/GameDataSignals.h"
 #include "game/model/GameState.h"
@@ -117,15 +118,20 @@ class IncomeWatch {
 };
 
 // A stride of at most `longest` ticks that lands on the next timed routine
-// wake (the income tick among them) rather than past it, so every wait
-// resumes on the tick it would at 60 steps a second.
-// The bot's own next look is one more such wake.
+// wake (the income tick among them), and on the bot's next look, rather than
+// past it; and on the first tick past the next deadline that something
+// checks every frame (a pile, an island). So every such moment falls on the
+// frame it falls on at 60 steps a second.
 int64_t StrideUpToNextWake(engine::Engine& engine, double botLook, int64_t longest) {
-    double wake = botLook - engine.GetTime().time;
+    const double now = engine.GetTime().time;
+    constexpr double PerTick = StrideClock::TicksASecond;
+    auto ticks = static_cast<int64_t>(std::ceil((botLook - now) * PerTick - 1e-6));
     if (const std::optional<double> routine = engine.Routines().SecondsToNextTimedWake()) {
-        wake = std::min(wake, *routine);
+        ticks = std::min(ticks, static_cast<int64_t>(std::ceil(*routine * PerTick - 1e-6)));
     }
-    const auto ticks = static_cast<int64_t>(std::ceil(wake * StrideClock::TicksASecond - 1e-6));
+    if (const std::optional<double> due = engine.Extension<engine::WakeHints>().Next(now)) {
+        ticks = std::min(ticks, static_cast<int64_t>(std::floor((*due - now) * PerTick + 1e-6)) + 1);
+    }
     return std::clamp<int64_t>(ticks, 1, longest);
 }
 
@@ -148,7 +154,8 @@ SimulationResult RunSimulation(const SimulationOptions& options) {
         std::filesystem::create_directories(data.Path() / "Saves", error);
         std::filesystem::copy_file(options.save, data.Path() / "Saves" / "SaveData.data", error);
         if (error) {
-            throw std::runtime_error("cannot read the save " + options.save.string() + ": " + error.message());
+            throw std::runtime_error("cannot read the save " + options.save.string() + ": " +
+                                     error.message());
         }
     }
     QuietLog quiet;
@@ -224,7 +231,9 @@ SimulationResult RunSimulation(const SimulationOptions& options) {
             }
         }
         const bool nearVoyageEnd = !voyageEnd || engine.GetTime().time >= *voyageEnd - voyageMargin;
-        stride.SetStride(inGame && !bot.Busy() && !nearVoyageEnd ? StrideUpToNextWake(engine, bot.NextLook(), waitingStride) : 1);
+        stride.SetStride(inGame && !bot.Busy() && !nearVoyageEnd
+                             ? StrideUpToNextWake(engine, bot.NextLook(), waitingStride)
+                             : 1);
         engine.Step();
         const Game::GameModels models = Game::FindGameModels(engine);
         income.Follow(models);

@@ -21,10 +21,10 @@ struct SimulationOptions {
     // Steps a second while the bot only waits for money (a divisor of 60);
     // what it does and every scene change go at 60 steps a second.
     int fps = 4;
-    std::filesystem::path assets;         // the game's assets folder (holds Resources)
-    std::filesystem::path definitions;    // another ScriptableObjects folder; empty: the shipped one
-    std::filesystem::path save;           // a save file to start from; empty: a new game
-    std::optional<int> untilShipLevel;    // end early once the ship reaches this level
+    std::filesystem::path assets;       // the game's assets folder (holds Resources)
+    std::filesystem::path definitions;  // another ScriptableObjects folder; empty: the shipped one
+    std::filesystem::path save;         // a save file to start from; empty: a new game
+    std::optional<int> untilShipLevel;  // end early once the ship reaches this level
     // Called now and then with the game time reached, for a progress line.
     std::function<void(double seconds)> progress;
 };
@@ -48,11 +48,11 @@ struct SimulationResult {
     double endMoney = 0;
     int endShipLevel = 0;
     int purchases = 0;
-    double longestWait = 0;  // game seconds between two purchases in a row
-    int givenUp = 0;         // steps the bot could not make
+    double longestWait = 0;    // game seconds between two purchases in a row
+    int givenUp = 0;           // steps the bot could not make
     std::string firstGivenUp;  // the first of them and why
-    int voyages = 0;         // cutscenes played
-    int picked = 0;          // chests and money piles tapped
+    int voyages = 0;           // cutscenes played
+    int picked = 0;            // chests and money piles tapped
 };
 
 // Throws std::runtime_error for an unknown strategy or a folder that cannot

@@ -17,7 +17,7 @@ namespace {
 
 // What the spread needs of a run; the rows stay in the child.
 nlohmann::json Summary(const SimulationResult& result) {
-    return {{"morphs", result.morphTimes}, {"money", result.endMoney},     {"level", result.endShipLevel},
+    return {{"morphs", result.morphTimes},   {"money", result.endMoney},   {"level", result.endShipLevel},
             {"purchases", result.purchases}, {"wait", result.longestWait}, {"voyages", result.voyages},
             {"picked", result.picked}};
 }

@@ -17,6 +17,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <typeindex>
@@ -73,6 +74,10 @@ class Engine {
     StoredSettings& Settings() { return *_settings; }
     Resources& GetResources() { return _resources; }
     Random& GetRandom() { return _random; }
+    // A random source of its own for one kind of draw ("Voyage", "Islands"),
+    // seeded from the engine's seed and the name: one kind's draws never
+    // shift another's, whatever order their frames come in.
+    Random& RandomStream(std::string_view name);
     ApplicationEvents& Application() { return _application; }
     const std::string& ProductName() const { return _productName; }
     const std::filesystem::path& PersistentFolder() const { return _persistentFolder; }
@@ -140,7 +145,9 @@ class Engine {
     std::string _productName;
     std::filesystem::path _persistentFolder;
     bool _persistentFolderReady = false;
+    uint32_t _seed = 0;
     Random _random;
+    std::map<std::string, Random, std::less<>> _randomStreams;
     Resources _resources;
     ApplicationEvents _application;
     RoutineRunner _routines;

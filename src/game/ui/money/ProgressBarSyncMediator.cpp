@@ -47,7 +47,7 @@ void ProgressBarSyncMediator::OnRemove() {
 void ProgressBarSyncMediator::EndVoyage() {
     _ended = true;
     engine::Engine& engine = View->GetEngine();
-    const int scene = Core::Utilities::RandomInt(engine.GetRandom(), BattleScene, SiegeScene);
+    const int scene = Core::Utilities::RandomInt(engine.RandomStream("Voyage"), BattleScene, SiegeScene);
     GDModel->alertMoneyChange = false;
     GDModel->SetMoney(GDModel->Money() + (scene == SiegeScene ? SiegeReward : BattleReward));
     GDModel->Save();

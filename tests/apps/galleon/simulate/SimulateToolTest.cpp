@@ -28,7 +28,8 @@ TEST(SimulateToolTest, BadArgumentsAreRefusedWithTheirReason) {
         const char* reason;
     };
     for (const Case& c : {
-             Case{{"--strategy", "lucky"}, "unknown strategy 'lucky' (known: greedy, cheapest, random, idle)"},
+             Case{{"--strategy", "lucky"},
+                  "unknown strategy 'lucky' (known: greedy, cheapest, random, idle)"},
              Case{{"--hours", "0"}, "--hours must be a number above 0"},
              Case{{"--hours", "nan"}, "--hours must be a number above 0"},
              Case{{"--fps", "0"}, "--fps must be a whole number from 1 to 60"},
@@ -73,7 +74,8 @@ TEST(SimulateToolTest, WritesTheCsvTheChartAndTheSummary) {
     picture.read(head.data(), 24);
     ASSERT_EQ(head.substr(0, 8), std::string("\x89PNG\r\n\x1a\n", 8));
     auto number = [&](size_t at) {
-        return (static_cast<unsigned char>(head[at]) << 24) | (static_cast<unsigned char>(head[at + 1]) << 16) |
+        return (static_cast<unsigned char>(head[at]) << 24) |
+               (static_cast<unsigned char>(head[at + 1]) << 16) |
                (static_cast<unsigned char>(head[at + 2]) << 8) | static_cast<unsigned char>(head[at + 3]);
     };
     EXPECT_EQ(number(16), 1400u);

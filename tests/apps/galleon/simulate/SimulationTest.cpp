@@ -65,8 +65,8 @@ TEST(SimulationTest, ShippedBalance_FirstFormTakesTensOfMinutes_AndEachLaterForm
 TEST(SimulationTest, PlaysAnotherSetOfDefinitions_AndStartsFromAGivenSave) {
     testing_support::TempFolder folder;
     const std::filesystem::path definitions = folder / "Definitions";
-    std::filesystem::copy(std::filesystem::path(GALLEON_ASSETS_DIR) / "Resources" / "ScriptableObjects", definitions,
-                          std::filesystem::copy_options::recursive);
+    std::filesystem::copy(std::filesystem::path(GALLEON_ASSETS_DIR) / "Resources" / "ScriptableObjects",
+                          definitions, std::filesystem::copy_options::recursive);
     const std::filesystem::path kitchen = definitions / "FirstShip" / "Kitchen.json";
     std::string text;
     {
@@ -89,7 +89,8 @@ TEST(SimulationTest, PlaysAnotherSetOfDefinitions_AndStartsFromAGivenSave) {
     options = Options(0.01);
     options.strategy = "idle";
     options.save = folder / "SaveData.data";
-    std::ofstream(options.save) << R"({"savedMoney":123456.0,"upgradableLevelsKey":[],"upgradableLevelsVal":[],"shipLevel":0})";
+    std::ofstream(options.save)
+        << R"({"savedMoney":123456.0,"upgradableLevelsKey":[],"upgradableLevelsVal":[],"shipLevel":0})";
     EXPECT_GE(RunSimulation(options).rows.front().money, 123456.0);
 
     options.save = folder / "missing.data";

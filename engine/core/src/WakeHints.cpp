@@ -1,0 +1,21 @@
+#include "core/WakeHints.h"
+
+#include <algorithm>
+
+namespace engine {
+
+void WakeHints::After(double time) {
+    const double now = _engine.GetTime().time;
+    std::erase_if(_times, [now](double t) { return t < now; });
+    _times.push_back(time);
+}
+
+std::optional<double> WakeHints::Next(double now) {
+    std::erase_if(_times, [now](double time) { return time < now; });
+    if (_times.empty()) {
+        return std::nullopt;
+    }
+    return *std::min_element(_times.begin(), _times.end());
+}
+
+}  // namespace engine
