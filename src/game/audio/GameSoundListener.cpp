@@ -11,6 +11,7 @@ void GameSoundListener::Start() {
     _signals += GameResetSignal->AddListener([this] { ConnectUpgradables(); });
     _signals += MorphAnimationStartSignal->AddListener([this](bool) { Play(Cues::MorphSwell); });
     _signals += MorphAnimationEndSignal->AddListener([this] { Play(Cues::MorphDone); });
+    _signals += ChestPickedSignal->AddListener([this](int) { OnChestPicked(); });
     _signals += HandleOpenWindowSignal->AddListener([this](WindowsPackage::IBaseWindow* window) {
         if (window != nullptr && window->WindowLayer() == WindowsPackage::WindowLayers::Popup) {
             Play(Cues::WindowOpen);

@@ -10,7 +10,7 @@
 //                          money counter opens at boot and is not sounded)
 //   every window closed    the voyage's horn: only the voyage's end closes
 //                          all layers at once
-//   chest picked           OnChestPicked, for the chest's signal to call
+//   chest picked           ChestPickedSignal
 // The music and the sea play from the start on and carry on across scenes.
 
 #include <memory>
@@ -20,6 +20,7 @@
 #include "core/Event.h"
 #include "game/audio/GameSounds.h"
 #include "game/audio/SoundThinning.h"
+#include "game/chests/ChestSignals.h"
 #include "game/model/BalanceModel.h"
 #include "game/model/GameDataModel.h"
 #include "game/model/GameDataSignals.h"
@@ -39,10 +40,11 @@ class GameSoundListener {
     std::shared_ptr<::WindowsPackage::HandleOpenWindowSignal> HandleOpenWindowSignal;
     std::shared_ptr<::WindowsPackage::HandleCloseWindowSignal> HandleCloseWindowSignal;
     std::shared_ptr<::WindowsPackage::CloseWindowSignal> CloseWindowSignal;
+    std::shared_ptr<Game::ChestPickedSignal> ChestPickedSignal;
 
     void Inject(engine::inject::Injector& in) {
         in(Engine, GDModel, Balance, GameResetSignal, MorphAnimationStartSignal, MorphAnimationEndSignal,
-           HandleOpenWindowSignal, HandleCloseWindowSignal, CloseWindowSignal);
+           HandleOpenWindowSignal, HandleCloseWindowSignal, CloseWindowSignal, ChestPickedSignal);
     }
     void Deconstruct();
 

@@ -36,6 +36,7 @@ void PickableChestMediator::OnClick() {
     const int amount = 100 * Core::Utilities::RandomInt(engine.RandomStream("Chests"), 1, 5);
     GDModel->SetMoney(GDModel->Money() + static_cast<float>(amount));
     ShowAmount(amount);
+    ChestPickedSignal->Dispatch(amount);
 
     engine::Node& chest = View->GetNode();
     engine::Transform& place = engine::Transform::Ensure(chest);

@@ -11,6 +11,7 @@
 #include "camera/IClickReceiver.h"
 #include "core/Event.h"
 #include "core/Handle.h"
+#include "game/chests/ChestSignals.h"
 #include "game/chests/PickableChest.h"
 #include "game/model/GameDataModel.h"
 #include "inject/Injector.h"
@@ -26,7 +27,8 @@ class PickableChestMediator : public engine::inject::Mediator, public Core::Came
     engine::Handle<PickableChest> View;
     std::shared_ptr<GameDataModel> GDModel;
 
-    void Inject(engine::inject::Injector& in) { in(View, GDModel); }
+    std::shared_ptr<Game::ChestPickedSignal> ChestPickedSignal;
+    void Inject(engine::inject::Injector& in) { in(View, GDModel, ChestPickedSignal); }
     void OnRegister() override;
 
     bool clickable() const override { return _clickable; }

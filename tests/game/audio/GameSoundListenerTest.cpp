@@ -14,6 +14,7 @@
 #include "game/audio/GameSoundListener.h"
 #include "game/audio/SoundControls.h"
 #include "game/audio/SoundSettings.h"
+#include "game/chests/ChestSignals.h"
 #include "game/model/GameDataSignals.h"
 #include "game/world/WorldSignals.h"
 #include "rawinput/Input.h"
@@ -79,7 +80,7 @@ TEST_F(GameSoundsTest, MusicAndSeaPlayFromTheStartAndEachSignalHasItsSound) {
          "Sounds/MorphSwell"},
         {"morph end", [&] { injection.Get<Game::MorphAnimationEndSignal>()->Dispatch(); },
          "Sounds/MorphDone"},
-        {"chest picked", [&] { injection.Get<Game::Audio::GameSoundListener>()->OnChestPicked(); },
+        {"chest picked", [&] { injection.Get<Game::ChestPickedSignal>()->Dispatch(300); },
          "Sounds/ChestOpen"},
         {"panel shown",
          [&] { screen.FocusAndShow(Room(ModuleType::FirstShip, 0)->upgradableScriptable->Key()); },

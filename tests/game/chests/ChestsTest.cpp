@@ -14,6 +14,7 @@
 #include "game/chests/ChestMoneyManager.h"
 #include "game/chests/ChestMoneyObjectView.h"
 #include "game/chests/ChestMoneyProgressBar.h"
+#include "game/chests/ChestSignals.h"
 #include "game/chests/MoneyProgressBarsManager.h"
 #include "game/chests/PickableChest.h"
 #include "game/chests/ShownAmount.h"
@@ -70,6 +71,9 @@ TEST_F(PickableChestTest, ATapPaysOneHundredToFiveHundredOnce_ShowsIt_AndTheChes
         }
     });
     std::set<int> paid;
+    std::vector<int> heard;  // what the chests' signal told (the sound hears it)
+    const engine::Connection listening =
+        Get<Game::ChestPickedSignal>()->AddListener([&](int amount) { heard.push_back(amount); });
     for (int i = 0; i < Chests; ++i) {
         engine::Node& chest = *chests[static_cast<size_t>(i)];
         chest.SetActive(true);
@@ -86,6 +90,8 @@ TEST_F(PickableChestTest, ATapPaysOneHundredToFiveHundredOnce_ShowsIt_AndTheChes
 
         Tap(chest);  // while it shrinks
         EXPECT_EQ(Money(), before + amount) << "a shrinking chest pays a second time";
+        EXPECT_EQ(heard, std::vector<int>{whole}) << "the signal tells each pick once, with its amount";
+        heard.clear();
         Seconds(0.5 - 4.0 / 60 - 1.0 / 60);
         EXPECT_TRUE(alive.IsValid()) << "gone before half a second";
         Seconds(2.0 / 60);
