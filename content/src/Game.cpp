@@ -18,6 +18,7 @@
 #include "game/audio/SoundControls.h"
 #include "game/cheats/GameCheatsBindings.h"
 #include "game/cheats/GameCheatsService.h"
+#include "game/cheats/SoundCheatsService.h"
 #include "game/chests/ChestBindings.h"
 #include "game/hud/HudBindings.h"
 #include "game/model/GameContextBindings.h"
@@ -57,7 +58,9 @@ void InstallGame(engine::Engine& engine) {
     // The cheat menu, where this build has one (see cheats::CheatsSetup).
     auto& cheats = engine.Extension<::cheats::CheatsSetup>();
     if (cheats.installed) {
-        cheats.classes.Add<::cheats::binding::CheatSettings>().Add<Game::GameCheatsService>();
+        cheats.classes.Add<::cheats::binding::CheatSettings>()
+            .Add<Game::GameCheatsService>()
+            .Add<Game::SoundCheatsService>();
         game.Install(std::make_shared<Game::GameCheatsBindings>());
         content::cheats::RegisterCheatScreenTemplates(engine.GetResources());
     }

@@ -160,8 +160,9 @@ TEST_F(CheatMenuTest, GamePage_BuiltOnce_ItsCheatsActOnTheGame_AndTheFlagPopupCh
             buttons.push_back(button->Text());
         }
     }
-    EXPECT_EQ(buttons, (std::vector<std::string>{"Game Cheats\n<size=24>context: GameContext</size> ",
-                                                 "Cheat Settings"}))
+    EXPECT_EQ(buttons,
+              (std::vector<std::string>{"Game Cheats\n<size=24>context: GameContext</size> ",
+                                        "Sound\n<size=24>context: GameContext</size> ", "Cheat Settings"}))
         << "the settings page sorts last, whenever the classes came";
     EXPECT_FALSE(screen._backButton->GetNode().ActiveSelf());
 
@@ -212,8 +213,10 @@ TEST_F(CheatMenuTest, GamePage_BuiltOnce_ItsCheatsActOnTheGame_AndTheFlagPopupCh
         }
         return on;
     };
-    engine::Node* banner =
-        engine->Scenes().ActiveScene()->FindRoot("GameRoot")->Find("World/Ship/Sway/Forms/Sloop/Ensign/Banner");
+    engine::Node* banner = engine->Scenes()
+                               .ActiveScene()
+                               ->FindRoot("GameRoot")
+                               ->Find("World/Ship/Sway/Forms/Sloop/Ensign/Banner");
     ASSERT_NE(banner, nullptr);
     const engine::Material& material = *banner->GetComponent<engine::MeshRenderer>()->GetMaterial();
     EXPECT_EQ(&material, picker->flagMaterial.get()) << "the picker changes the ship's own flag";
@@ -272,8 +275,9 @@ TEST_F(CheatMenuTest, NewGameScene_ReplacesTheGamePage_ReleasingRemovesTheSettin
     engine->StepFrames(2);
     ASSERT_EQ(engine->Scenes().ActiveSceneIndex(), 2);
     const std::vector<cheats::CheatButtonView*> after = ClassButtons();
-    ASSERT_EQ(after.size(), 2u);
+    ASSERT_EQ(after.size(), 3u);  // the game's page, the sound's, the settings'
     EXPECT_NE(after.front(), before) << "a fresh page for the new scene's game";
+    EXPECT_EQ(after[1]->Text(), "Sound\n<size=24>context: GameContext</size> ");
     EXPECT_EQ(after.back()->Text(), "Cheat Settings");
 
     cheats::ReleaseContextCheatsCommand release;
@@ -282,7 +286,7 @@ TEST_F(CheatMenuTest, NewGameScene_ReplacesTheGamePage_ReleasingRemovesTheSettin
     release.CheatView = injection.Get<cheats::IMainCheatView>();
     release.Execute();
     engine->Step();
-    ASSERT_EQ(ClassButtons().size(), 1u);
+    ASSERT_EQ(ClassButtons().size(), 2u);  // the game context's pages stay
     EXPECT_EQ(ClassButtons().front()->Text(), "Game Cheats\n<size=24>context: GameContext</size> ");
 }
 
