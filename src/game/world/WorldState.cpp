@@ -45,7 +45,9 @@ nlohmann::json Form(engine::Engine& engine) {
     return nullptr;
 }
 
-nlohmann::json Selected(engine::Engine& engine) {
+}  // namespace
+
+nlohmann::json DescribeSelected(engine::Engine& engine) {
     const UpgradableView* newest = nullptr;
     for (UpgradableView* view : InActiveScene<UpgradableView>(engine)) {
         if (view->Selected() && view->upgradableScriptable &&
@@ -59,6 +61,8 @@ nlohmann::json Selected(engine::Engine& engine) {
     const UpgradableClass& key = newest->upgradableScriptable->upgradableClass;
     return {{"module", static_cast<int>(key.module)}, {"type", static_cast<int>(key.type)}};
 }
+
+namespace {
 
 // Points of the box in its node's space to try, the centre first.
 std::array<engine::Vec3, 7> Candidates(const engine::BoxCollider& box) {
@@ -83,7 +87,7 @@ bool TapReaches(engine::Engine& engine, const engine::Camera& camera, engine::Ve
 }  // namespace
 
 nlohmann::json DescribeWorldState(engine::Engine& engine) {
-    nlohmann::json world = {{"form", Form(engine)}, {"selected", Selected(engine)}};
+    nlohmann::json world = {{"form", Form(engine)}, {"selected", DescribeSelected(engine)}};
     const std::vector<CameraSwitchManager*> switches = InActiveScene<CameraSwitchManager>(engine);
     if (!switches.empty()) {
         world["view"] = switches.front()->InUpgradeView() ? "upgrade" : "overview";

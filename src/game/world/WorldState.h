@@ -26,6 +26,8 @@ class Engine;
 namespace Game {
 
 nlohmann::json DescribeWorldState(engine::Engine& engine);
+// Its "selected" part alone: one walk of the scene instead of four.
+nlohmann::json DescribeSelected(engine::Engine& engine);
 
 struct TapPoint {
     std::optional<engine::Vec2> point;  // pixels from the lower left

@@ -28,18 +28,6 @@ struct ShipFormsTest : WorldFixture, ::testing::WithParamInterface<int> {
             }
         });
     }
-    static std::vector<bool> ActiveOf(const std::vector<engine::Handle<engine::Node>>& nodes) {
-        std::vector<bool> active;
-        for (const auto& node : nodes) {
-            active.push_back(node->ActiveSelf());
-        }
-        return active;
-    }
-    static std::vector<bool> Only(int level) {
-        std::vector<bool> only(3, false);
-        only[static_cast<size_t>(level)] = true;
-        return only;
-    }
 };
 
 INSTANTIATE_TEST_SUITE_P(SavedShipLevels, ShipFormsTest, ::testing::Values(0, 1, 2));

@@ -118,18 +118,6 @@ struct ShipViewsFixture : WorldFixture {
         });
     }
 
-    static std::vector<bool> ActiveOf(const std::vector<engine::Handle<engine::Node>>& nodes) {
-        std::vector<bool> active;
-        for (const auto& node : nodes) {
-            active.push_back(node->ActiveSelf());
-        }
-        return active;
-    }
-    static std::vector<bool> Only(int level) {
-        std::vector<bool> only(3, false);
-        only[static_cast<size_t>(level)] = true;
-        return only;
-    }
     float CloudAlpha() const { return cloudMaterial->GetColor(Game::CoverColor).a; }
     float CoverAlpha() const { return coverMaterial->GetColor(Game::CoverColor).a; }
     // Seconds from now, to the frame (1/60 s) that reaches them.

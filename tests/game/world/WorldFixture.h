@@ -103,6 +103,21 @@ struct Definition {
 };
 
 struct WorldFixture : ::testing::Test {
+    // Which of the nodes are active themselves, in order.
+    static std::vector<bool> ActiveOf(const std::vector<engine::Handle<engine::Node>>& nodes) {
+        std::vector<bool> active;
+        for (const auto& node : nodes) {
+            active.push_back(node->ActiveSelf());
+        }
+        return active;
+    }
+    // Three forms, only the one at the level on.
+    static std::vector<bool> Only(int level) {
+        std::vector<bool> only(3, false);
+        only[static_cast<size_t>(level)] = true;
+        return only;
+    }
+
     engine::CaptureLog log;
     testing_support::TempFolder resources;
     testing_support::TestEngine engine{resources.Path()};

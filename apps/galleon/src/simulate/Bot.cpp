@@ -175,10 +175,9 @@ bool Bot::PanelShows(const Offer& offer) {
     if (!PanelOpen()) {
         return false;
     }
-    const nlohmann::json world = Game::DescribeWorldState(_engine);
-    const auto selected = world.find("selected");
-    return selected != world.end() && selected->is_object() && selected->value("module", 0) == offer.module &&
-           selected->value("type", 0) == offer.type;
+    const nlohmann::json selected = Game::DescribeSelected(_engine);
+    return selected.is_object() && selected.value("module", 0) == offer.module &&
+           selected.value("type", 0) == offer.type;
 }
 
 bool Bot::TapItemOf(const Offer& offer) {
