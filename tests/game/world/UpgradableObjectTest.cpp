@@ -125,13 +125,13 @@ TEST_P(FocusTest, SelectsAndAsksForThePanelWhenTheZoomBegins_SignalUnselectsOthe
     std::vector<Game::UpgradableKey> sent;
     double askedAt = -1;
     engine::Connections links;
-    links +=
-        Get<WindowsPackage::OpenWindowSignal>()->AddListener([&](WindowsPackage::OpenWindowRequestPtr r) {
+    links += Get<WindowsPackage::OpenWindowSignal>()->AddListener(
+        [&](const WindowsPackage::OpenWindowRequestPtr& r) {
             requests.push_back(r);
             askedAt = Now();
             EXPECT_TRUE(sent.empty()) << "the panel is asked for before it is sent the upgradable";
         });
-    links += Get<Game::SendUpgradableToUISignal>()->AddListener([&](Game::UpgradableKey key) {
+    links += Get<Game::SendUpgradableToUISignal>()->AddListener([&](const Game::UpgradableKey& key) {
         sent.push_back(key);
         EXPECT_FALSE(a->GetComponent<Game::UpgradableView>()->Selected()) << "selection comes last";
     });
