@@ -49,17 +49,10 @@ bool HasComponentNamed(const engine::Node& node, const std::string& name) {
 }
 
 nlohmann::json ScreenPoint(engine::Engine& engine, engine::Node& node) {
-    if (auto* rect = node.GetComponent<engine::RectTransform>()) {
-        const engine::Vec2 centre = rect->ScreenRect().Center();
-        return {centre.x, centre.y};
+    if (const std::optional<engine::Vec2> point = NodeScreenPoint(engine, node)) {
+        return {point->x, point->y};
     }
-    auto* transform = node.GetComponent<engine::Transform>();
-    engine::Camera* camera = engine::Camera::Main(engine);
-    if (transform == nullptr || camera == nullptr) {
-        return nullptr;
-    }
-    const engine::Vec3 point = camera->WorldToScreenPoint(transform->Position());
-    return {point.x, point.y};
+    return nullptr;
 }
 
 nlohmann::json Vector(engine::Vec2 v) {
@@ -67,6 +60,19 @@ nlohmann::json Vector(engine::Vec2 v) {
 }
 
 }  // namespace
+
+std::optional<engine::Vec2> NodeScreenPoint(engine::Engine& engine, engine::Node& node) {
+    if (auto* rect = node.GetComponent<engine::RectTransform>()) {
+        return rect->ScreenRect().Center();
+    }
+    auto* transform = node.GetComponent<engine::Transform>();
+    engine::Camera* camera = engine::Camera::Main(engine);
+    if (transform == nullptr || camera == nullptr) {
+        return std::nullopt;
+    }
+    const engine::Vec3 point = camera->WorldToScreenPoint(transform->Position());
+    return engine::Vec2(point.x, point.y);
+}
 
 NodeQueries::NodeQueries(engine::Engine& engine, Driver& driver) : _engine(engine) {
     driver.AddCommand("find", [this](const nlohmann::json& c) { return Find(c); });

@@ -4,9 +4,19 @@
 // path. A node's screen point is its rectangle's centre for an interface
 // element, else its position seen through the main camera (none without one).
 
+#include <optional>
+
 #include "Driver.h"
+#include "math/Types.h"
+
+namespace engine {
+class Node;
+}
 
 namespace galleon {
+
+// Where "find" says a node is on the screen, in pixels from the lower left.
+std::optional<engine::Vec2> NodeScreenPoint(engine::Engine& engine, engine::Node& node);
 
 class NodeQueries {
   public:

@@ -47,22 +47,33 @@ nlohmann::json Form(engine::Engine& engine) {
 
 }  // namespace
 
-nlohmann::json DescribeSelected(engine::Engine& engine) {
+std::vector<engine::Handle<UpgradableView>> UpgradableViewsInScene(engine::Engine& engine) {
+    const std::vector<UpgradableView*> views = InActiveScene<UpgradableView>(engine);
+    return {views.begin(), views.end()};
+}
+
+const UpgradableView* NewestSelected(const std::vector<engine::Handle<UpgradableView>>& views) {
     const UpgradableView* newest = nullptr;
-    for (UpgradableView* view : InActiveScene<UpgradableView>(engine)) {
-        if (view->Selected() && view->upgradableScriptable &&
+    for (const engine::Handle<UpgradableView>& handle : views) {
+        const UpgradableView* view = handle.Get();
+        if (view != nullptr && view->Selected() && view->upgradableScriptable &&
             (newest == nullptr || view->SelectedFrame() >= newest->SelectedFrame())) {
             newest = view;
         }
     }
+    return newest;
+}
+
+namespace {
+
+nlohmann::json DescribeSelected(engine::Engine& engine) {
+    const UpgradableView* newest = NewestSelected(UpgradableViewsInScene(engine));
     if (newest == nullptr) {
         return nullptr;
     }
     const UpgradableClass& key = newest->upgradableScriptable->upgradableClass;
     return {{"module", static_cast<int>(key.module)}, {"type", static_cast<int>(key.type)}};
 }
-
-namespace {
 
 // Points of the box in its node's space to try, the centre first.
 std::array<engine::Vec3, 7> Candidates(const engine::BoxCollider& box) {

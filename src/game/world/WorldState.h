@@ -12,9 +12,11 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
+#include "core/Handle.h"
 #include "game/model/ModuleType.h"
 #include "game/model/UpgradableType.h"
 #include "math/Types.h"
@@ -25,9 +27,15 @@ class Engine;
 
 namespace Game {
 
+class UpgradableView;
+
 nlohmann::json DescribeWorldState(engine::Engine& engine);
-// Its "selected" part alone: one walk of the scene instead of four.
-nlohmann::json DescribeSelected(engine::Engine& engine);
+
+// The upgradable objects of the active scene, shown or not. They live as
+// long as the scene, so one who asks every frame keeps these.
+std::vector<engine::Handle<UpgradableView>> UpgradableViewsInScene(engine::Engine& engine);
+// Of these, the one "selected" describes; null when none is selected.
+const UpgradableView* NewestSelected(const std::vector<engine::Handle<UpgradableView>>& views);
 
 struct TapPoint {
     std::optional<engine::Vec2> point;  // pixels from the lower left

@@ -1,13 +1,18 @@
 #include "simulate/Bot.h"
 
+#include "NodeQueries.h"
 #include "WindowsPackage/impl/WindowsState.h"
 #include "content/Game.h"
 #include "core/Engine.h"
 #include "core/Log.h"
+#include "core/Scene.h"
 #include "core/SceneManager.h"
+#include "game/chests/ChestMoneyObjectView.h"
+#include "game/chests/PickableChest.h"
 #include "game/model/BalanceModel.h"
 #include "game/model/GameDataModel.h"
 #include "game/model/UpgradableModel.h"
+#include "game/world/UpgradableView.h"
 #include "game/world/WorldState.h"
 #include "scene3d/Screen.h"
 
@@ -31,8 +36,27 @@ constexpr double LookSeconds = 2;
 // How often the bot looks for chests and piles, and what it looks for.
 constexpr double PickEverySeconds = 5;
 constexpr int RoomKinds = 7;  // the rooms of a form, by type
-constexpr const char* Pickables[] = {"PickableChest", "ChestMoneyObjectView"};
 constexpr int MaxTaps = 4;
+
+// The first shown T of the scene, in the order the driver's "find" lists
+// them, with its screen point when that is on the screen.
+template <class T>
+std::optional<std::pair<double, double>> FirstOnScreen(engine::Engine& engine, engine::Scene& scene) {
+    const auto& screen = engine.Extension<engine::Screen>();
+    for (const auto& root : scene.Roots()) {
+        for (T* pickable : root->GetComponentsInChildren<T>(false)) {
+            engine::Node& node = pickable->GetNode();
+            const std::optional<engine::Vec2> point =
+                node.IsDestroying() ? std::nullopt : galleon::NodeScreenPoint(engine, node);
+            // Off the screen (the camera looks closely at a room): not to be tapped now.
+            if (point && point->x >= 0 && point->y >= 0 && point->x < static_cast<float>(screen.Width()) &&
+                point->y < static_cast<float>(screen.Height())) {
+                return std::pair<double, double>{point->x, point->y};
+            }
+        }
+    }
+    return std::nullopt;
+}
 
 // A string member, or empty when it is missing or not a string (a layer without a window is null).
 std::string StringAt(const nlohmann::json& object, const char* key) {
@@ -64,6 +88,7 @@ void Bot::Play() {
     }
     if (!_playingSince) {
         _playingSince = _engine.GetTime().time;
+        _rooms = Game::UpgradableViewsInScene(_engine);
     }
     _looked = _engine.GetTime().time - *_playingSince >= LookSeconds;
     if (!_looked) {
@@ -117,24 +142,14 @@ void Bot::Wait(const Game::GameModels& models) {
 }
 
 std::optional<std::pair<double, double>> Bot::FindPickable() {
-    for (const char* component : Pickables) {
-        const nlohmann::json found = Command({{"cmd", "find"}, {"component", component}});
-        for (const nlohmann::json& node : found.value("nodes", nlohmann::json::array())) {
-            const auto& screen = node.find("screen");
-            if (!node.value("active", false) || screen == node.end() || !screen->is_array() ||
-                screen->size() != 2) {
-                continue;
-            }
-            // Off the screen (the camera looks closely at a room): not to be tapped now.
-            const auto& size = _engine.Extension<engine::Screen>();
-            const double x = (*screen)[0].get<double>();
-            const double y = (*screen)[1].get<double>();
-            if (x >= 0 && y >= 0 && x < size.Width() && y < size.Height()) {
-                return std::pair{x, y};
-            }
-        }
+    engine::Scene* scene = _engine.Scenes().ActiveScene();
+    if (scene == nullptr) {
+        return std::nullopt;
     }
-    return std::nullopt;
+    if (auto chest = FirstOnScreen<Game::PickableChest>(_engine, *scene)) {
+        return chest;
+    }
+    return FirstOnScreen<Game::ChestMoneyObjectView>(_engine, *scene);
 }
 
 void Bot::Pick() {
@@ -175,9 +190,12 @@ bool Bot::PanelShows(const Offer& offer) {
     if (!PanelOpen()) {
         return false;
     }
-    const nlohmann::json selected = Game::DescribeSelected(_engine);
-    return selected.is_object() && selected.value("module", 0) == offer.module &&
-           selected.value("type", 0) == offer.type;
+    const Game::UpgradableView* selected = Game::NewestSelected(_rooms);
+    if (selected == nullptr) {
+        return false;
+    }
+    const Game::UpgradableClass& key = selected->upgradableScriptable->upgradableClass;
+    return static_cast<int>(key.module) == offer.module && static_cast<int>(key.type) == offer.type;
 }
 
 bool Bot::TapItemOf(const Offer& offer) {

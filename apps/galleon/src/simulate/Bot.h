@@ -10,13 +10,18 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "Driver.h"
+#include "core/Handle.h"
 #include "simulate/Market.h"
 #include "simulate/Strategy.h"
 
 namespace engine {
 class Engine;
+}
+namespace Game {
+class UpgradableView;
 }
 
 namespace galleon::simulate {
@@ -73,11 +78,13 @@ class Bot {
     std::optional<Offer> _target;  // the strategy's choice, kept until bought or gone
     int _targetShipLevel = -1;
     double _decided = 0;
-    double _phaseStart = 0;  // game time at which the phase began
-    std::optional<double> _shownSince;
+    double _phaseStart = 0;               // game time at which the phase began
+    std::optional<double> _shownSince;    // since when the panel shows the chosen room
     std::optional<double> _playingSince;  // since when the game scene is on
-    bool _looked =
-        false;  // the look at the game scene is over  // since when the panel shows the chosen room
+    bool _looked = false;                 // the look at the game scene is over
+    // The game scene's rooms, found once when it comes: the bot asks which
+    // is selected on every frame of a purchase.
+    std::vector<engine::Handle<Game::UpgradableView>> _rooms;
     int _taps = 0;
     int _givenUp = 0;
     int _picked = 0;
