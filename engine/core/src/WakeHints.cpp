@@ -10,6 +10,13 @@ void WakeHints::After(double time) {
     _times.push_back(time);
 }
 
+void WakeHints::Reaching(double time) {
+    // A little before it: a stop one frame early costs a frame, one late
+    // would miss the frame a 60-steps run meets it on.
+    constexpr double Early = 1e-6;
+    After(time - Early);
+}
+
 std::optional<double> WakeHints::Next(double now) {
     std::erase_if(_times, [now](double time) { return time < now; });
     if (_times.empty()) {

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <iterator>
 
+#include "core/WakeHints.h"
+
 namespace engine::tween {
 
 TweenManager::TweenManager(Engine& engine) : _engine(engine) {
@@ -29,7 +31,12 @@ void TweenManager::Step() {
     for (size_t i = 0; i < count; ++i) {
         TweenBase& tween = *_tweens[i];
         if (!tween._finished) {
+            const bool counted = tween._counting;
+            const bool begun = tween._begun;
             tween.Advance(_stepped, previous);
+            if (!tween._finished && (!counted || tween._begun != begun)) {
+                HintNextChange(tween);
+            }
         }
     }
     _stepping = false;
@@ -38,6 +45,22 @@ void TweenManager::Step() {
         std::move(_joining.begin(), _joining.end(), std::back_inserter(_tweens));
         _joining.clear();
     }
+}
+
+void TweenManager::HintNextChange(const TweenBase& tween) {
+    const bool game = tween._timeMode == TimeMode::Game;
+    double deadline = (game ? tween._origin.game : tween._origin.real) + tween._delaySeconds;
+    if (tween._begun) {
+        deadline += tween._durationSeconds;
+    }
+    const Time& time = _engine.GetTime();
+    if (!game) {
+        if (time.timeScale <= 0) {
+            return;  // game time stands still: no game time to name
+        }
+        deadline = time.time + (deadline - time.unscaledTime) * time.timeScale;
+    }
+    _engine.Extension<WakeHints>().Reaching(deadline);
 }
 
 template <class Match>

@@ -124,17 +124,23 @@ TapPoint UpgradableTapPoint(engine::Engine& engine, ModuleType module, Upgradabl
     if (target == nullptr) {
         return {std::nullopt, "no upgradable object of that module and type in the scene"};
     }
-    const engine::Node& node = target->GetNode();
+    TapPoint tap = TapPointOf(engine, target->GetNode());
+    if (!tap.point) {
+        tap.error = "the upgradable object " + tap.error;
+    }
+    return tap;
+}
+
+TapPoint TapPointOf(engine::Engine& engine, const engine::Node& node) {
     if (!node.ActiveInHierarchy()) {
-        return {std::nullopt, "the upgradable object " + node.Path() + " is not shown"};
+        return {std::nullopt, node.Path() + " is not shown"};
     }
     const engine::Camera* camera = engine::Camera::Main(engine);
     const auto* box = node.GetComponent<engine::BoxCollider>();
     const engine::Transform* transform = engine::Transform::Of(node);
     if (camera == nullptr || box == nullptr || transform == nullptr) {
-        return {std::nullopt, camera == nullptr
-                                  ? "no main camera to tap through"
-                                  : "the upgradable object " + node.Path() + " has no box collider"};
+        return {std::nullopt,
+                camera == nullptr ? "no main camera to tap through" : node.Path() + " has no box collider"};
     }
     const auto& screen = engine.Extension<engine::Screen>();
     for (const engine::Vec3& local : Candidates(*box)) {
@@ -147,7 +153,7 @@ TapPoint UpgradableTapPoint(engine::Engine& engine, ModuleType module, Upgradabl
             return {point, {}};
         }
     }
-    return {std::nullopt, "the upgradable object " + node.Path() + " is off the screen or covered"};
+    return {std::nullopt, node.Path() + " is off the screen or covered"};
 }
 
 }  // namespace Game

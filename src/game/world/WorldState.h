@@ -23,7 +23,8 @@
 
 namespace engine {
 class Engine;
-}
+class Node;
+}  // namespace engine
 
 namespace Game {
 
@@ -49,5 +50,7 @@ struct TapPoint {
 // the reason) when there is no such object, it is not shown, it is off the
 // screen or covered everywhere.
 TapPoint UpgradableTapPoint(engine::Engine& engine, ModuleType module, UpgradableType type);
+// The same for any node with a box collider (a chest, a pile).
+TapPoint TapPointOf(engine::Engine& engine, const engine::Node& node);
 
 }  // namespace Game

@@ -3,11 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "core/Node.h"
 #include "core/Scene.h"
+#include "core/WakeHints.h"
 #include "support/TestEngine.h"
 
 using namespace engine;
@@ -176,6 +178,30 @@ TEST_F(TweenTest, DelayedCallsOverAGameDay_LandOnTheirExactFrames) {
     ASSERT_EQ(engine->GetTime().frameCount, lastFrame);
     EXPECT_EQ(calledOn, lastFrame);
     EXPECT_EQ(chained, 86400 / 20);
+}
+
+// A clock that moves many frames at once stops where a tween changes: the
+// tween tells the wake hints its start while it waits out a delay, then its
+// end, a real-time one in the game time it will be then.
+TEST_F(TweenTest, TellsTheWakeHintsItsStartThenItsEnd) {
+    WakeHints& hints = engine->Extension<WakeHints>();
+    auto near = [](std::optional<double> hint, double time) {
+        return hint && *hint <= time && *hint > time - 1e-5;
+    };
+    DialTo(1.0f, 1.0f).SetDelay(0.5f);
+    engine->Step();  // counts from the frame before: starts at 0.5, ends at 1.5
+    EXPECT_TRUE(near(hints.Next(engine->GetTime().time), 0.5));
+    engine->StepFrames(30);
+    EXPECT_TRUE(near(hints.Next(engine->GetTime().time), 1.5));
+    engine->StepFrames(60);
+    EXPECT_FALSE(hints.Next(engine->GetTime().time));
+
+    engine->SetTimeScale(0.5f);
+    const double now = engine->GetTime().time;
+    Call(
+        *engine, 1.0f, [] {}, TimeMode::Real);
+    engine->Step();  // one real second from the last frame: half a game second
+    EXPECT_TRUE(near(hints.Next(engine->GetTime().time), now + 0.5));
 }
 
 struct KillCase {

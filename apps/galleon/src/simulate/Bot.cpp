@@ -1,6 +1,7 @@
 #include "simulate/Bot.h"
 
 #include "NodeQueries.h"
+#include "WindowsPackage/api/ShadingUI.h"
 #include "WindowsPackage/impl/WindowsState.h"
 #include "content/Game.h"
 #include "core/Engine.h"
@@ -12,16 +13,18 @@
 #include "game/model/BalanceModel.h"
 #include "game/model/GameDataModel.h"
 #include "game/model/UpgradableModel.h"
+#include "game/ui/upgrade/UpgradableUIItemView.h"
 #include "game/world/UpgradableView.h"
 #include "game/world/WorldState.h"
+#include "input/PointerEventCatcher.h"
 #include "scene3d/Screen.h"
+#include "ui/EventSystem.h"
 
 namespace galleon::simulate {
 
 namespace {
 constexpr const char* PanelWindow = "UpgradeUIView";
 constexpr const char* PanelButtonPath = "GameRoot/Popups/Windows/UpgradeUI/UpgradeButton";
-constexpr const char* PanelItemComponent = "UpgradableUIItemView";
 // Game seconds between two taps on the same room while the camera flies to
 // it and the panel comes up, and after which a step is given up. Seconds,
 // not frames, so the bot plays alike at any step.
@@ -37,25 +40,38 @@ constexpr double LookSeconds = 2;
 constexpr double PickEverySeconds = 5;
 constexpr int RoomKinds = 7;  // the rooms of a form, by type
 constexpr int MaxTaps = 4;
+// How long a closing panel may still hide a chest before the bot lets it be.
+constexpr double PanelGoneSeconds = 1;
 
-// The first shown T of the scene, in the order the driver's "find" lists
-// them, with its screen point when that is on the screen.
+// The T of the active and surviving scenes, in the order the driver's
+// "find" lists them; the shown ones alone unless asked.
 template <class T>
-std::optional<std::pair<double, double>> FirstOnScreen(engine::Engine& engine, engine::Scene& scene) {
-    const auto& screen = engine.Extension<engine::Screen>();
-    for (const auto& root : scene.Roots()) {
-        for (T* pickable : root->GetComponentsInChildren<T>(false)) {
-            engine::Node& node = pickable->GetNode();
-            const std::optional<engine::Vec2> point =
-                node.IsDestroying() ? std::nullopt : galleon::NodeScreenPoint(engine, node);
-            // Off the screen (the camera looks closely at a room): not to be tapped now.
-            if (point && point->x >= 0 && point->y >= 0 && point->x < static_cast<float>(screen.Width()) &&
-                point->y < static_cast<float>(screen.Height())) {
-                return std::pair<double, double>{point->x, point->y};
+std::vector<T*> InScenes(engine::Engine& engine, bool includeHidden) {
+    std::vector<T*> found;
+    for (engine::Scene* scene : {engine.Scenes().ActiveScene(), &engine.Scenes().PersistentScene()}) {
+        if (scene == nullptr) {
+            continue;
+        }
+        for (const auto& root : scene->Roots()) {
+            for (T* component : root->template GetComponentsInChildren<T>(includeHidden)) {
+                if (!component->GetNode().IsDestroying()) {
+                    found.push_back(component);
+                }
             }
         }
     }
-    return std::nullopt;
+    return found;
+}
+
+// The first shown T that a tap can reach, interface aside.
+template <class T>
+engine::Node* FirstReachable(engine::Engine& engine) {
+    for (T* pickable : InScenes<T>(engine, false)) {
+        if (Game::TapPointOf(engine, pickable->GetNode()).point) {
+            return &pickable->GetNode();
+        }
+    }
+    return nullptr;
 }
 
 // A string member, or empty when it is missing or not a string (a layer without a window is null).
@@ -68,6 +84,7 @@ int LevelOf(const Game::GameModels& models, const Offer& offer) {
     auto model = models.balance->UpgradableModels.Find(offer.key);
     return model ? model->currentLevel : -1;
 }
+
 }  // namespace
 
 Bot::Bot(engine::Engine& engine, Driver& driver, Strategy& strategy, PurchaseListener onPurchase)
@@ -119,9 +136,9 @@ void Bot::Play() {
 void Bot::Wait(const Game::GameModels& models) {
     if (_engine.GetTime().time >= _nextLook) {
         _nextLook = _engine.GetTime().time + PickEverySeconds;
-        if (std::optional<std::pair<double, double>> point = FindPickable()) {
-            _pickAt = *point;
-            _pickTaps = 0;
+        if (engine::Node* pickable = FindPickable()) {
+            _pickable = pickable;
+            _closingPanel = false;
             _phase = Phase::Picking;  // tapped on the next frame, at the finest step
             return;
         }
@@ -141,28 +158,65 @@ void Bot::Wait(const Game::GameModels& models) {
     }
 }
 
-std::optional<std::pair<double, double>> Bot::FindPickable() {
-    engine::Scene* scene = _engine.Scenes().ActiveScene();
-    if (scene == nullptr) {
-        return std::nullopt;
-    }
-    if (auto chest = FirstOnScreen<Game::PickableChest>(_engine, *scene)) {
+engine::Node* Bot::FindPickable() {
+    if (engine::Node* chest = FirstReachable<Game::PickableChest>(_engine)) {
         return chest;
     }
-    return FirstOnScreen<Game::ChestMoneyObjectView>(_engine, *scene);
+    return FirstReachable<Game::ChestMoneyObjectView>(_engine);
 }
 
 void Bot::Pick() {
-    // An open panel takes the first tap (a tap beside it closes it): the
-    // next frame taps again. What the tap paid tells whether it picked.
-    const bool panelOpen = PanelOpen();
-    const Game::GameModels models = Game::FindGameModels(_engine);
-    const double before = models.data ? models.data->Money() : 0;
-    Command({{"cmd", "tap"}, {"x", _pickAt.first}, {"y", _pickAt.second}});
-    if (models.data && models.data->Money() > before) {
-        ++_picked;
+    engine::Node* pickable = _pickable.Get();
+    const std::optional<engine::Vec2> point =
+        pickable != nullptr ? Game::TapPointOf(_engine, *pickable).point : std::nullopt;
+    if (!point) {
+        _phase = Phase::Waiting;  // gone, or out of reach since it was seen
+        return;
     }
-    _phase = panelOpen && _pickTaps++ == 0 ? Phase::Picking : Phase::Waiting;
+    // A tap on the play area's catcher goes on to the world; any other
+    // element over the point takes the tap itself.
+    const engine::Node* cover = _engine.Extension<engine::EventSystem>().TopmostElementAt(*point);
+    if (cover == nullptr || cover->GetComponent<Core::Input::PointerEventCatcher>() != nullptr) {
+        // What the tap paid tells whether it picked.
+        const Game::GameModels models = Game::FindGameModels(_engine);
+        const double before = models.data ? models.data->Money() : 0;
+        Command({{"cmd", "tap"}, {"x", point->x}, {"y", point->y}});
+        if (models.data && models.data->Money() > before) {
+            ++_picked;
+        }
+        _phase = Phase::Waiting;
+        return;
+    }
+    // The panel hides it: a tap on the panel's shade closes the panel, and
+    // the next frames look again while it goes.
+    if (!_closingPanel) {
+        const std::optional<engine::Vec2> shade = PanelOpen() ? ShadePoint() : std::nullopt;
+        if (shade) {
+            Command({{"cmd", "tap"}, {"x", shade->x}, {"y", shade->y}});
+            _closingPanel = true;
+            _phaseStart = _engine.GetTime().time;
+            return;
+        }
+    }
+    if (!_closingPanel || _engine.GetTime().time - _phaseStart > PanelGoneSeconds) {
+        _phase = Phase::Waiting;  // hidden by the interface for now
+    }
+}
+
+std::optional<engine::Vec2> Bot::ShadePoint() {
+    // Down the screen from its top, which the panel at the bottom leaves free.
+    const auto& screen = _engine.Extension<engine::Screen>();
+    const auto& events = _engine.Extension<engine::EventSystem>();
+    const auto width = static_cast<float>(screen.Width());
+    const auto height = static_cast<float>(screen.Height());
+    for (float y = 0.9f; y > 0.1f; y -= 0.1f) {
+        const engine::Vec2 point(width * 0.5f, height * y);
+        const engine::Node* top = events.TopmostElementAt(point);
+        if (top != nullptr && top->GetComponentInParent<WindowsPackage::ShadingUI>() != nullptr) {
+            return point;
+        }
+    }
+    return std::nullopt;
 }
 
 void Bot::Choose(const Market& market) {
@@ -199,13 +253,14 @@ bool Bot::PanelShows(const Offer& offer) {
 }
 
 bool Bot::TapItemOf(const Offer& offer) {
-    const nlohmann::json found = Command({{"cmd", "find"}, {"component", PanelItemComponent}});
-    const auto& nodes = found.value("nodes", nlohmann::json::array());
-    if (!found.value("ok", false) || static_cast<int>(nodes.size()) <= offer.position) {
+    const std::vector<Game::UI::UpgradableUIItemView*> items =
+        InScenes<Game::UI::UpgradableUIItemView>(_engine, true);
+    if (static_cast<int>(items.size()) <= offer.position) {
         return false;
     }
-    const auto& point = nodes[static_cast<size_t>(offer.position)]["screen"];
-    return Command({{"cmd", "tap"}, {"x", point[0]}, {"y", point[1]}}).value("ok", false);
+    const std::optional<engine::Vec2> point =
+        galleon::NodeScreenPoint(_engine, items[static_cast<size_t>(offer.position)]->GetNode());
+    return point && Command({{"cmd", "tap"}, {"x", point->x}, {"y", point->y}}).value("ok", false);
 }
 
 void Bot::Select() {

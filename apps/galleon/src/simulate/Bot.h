@@ -5,7 +5,8 @@
 // in the panel), waits for the panel to show it, and taps the panel's button; the purchase counts once the
 // room's level has risen. A step that cannot be made within a few seconds is given up and chosen again, so a
 // stuck interface never stops the run. Every few seconds it looks for chests and money piles shown in the
-// world and taps the first it finds, as a player picks up what the sea brings.
+// world where a tap reaches them and taps the first it finds, as a player picks up what the sea brings;
+// when the panel hides it, it closes the panel first with a tap on the panel's shade.
 
 #include <functional>
 #include <optional>
@@ -14,12 +15,14 @@
 
 #include "Driver.h"
 #include "core/Handle.h"
+#include "math/Types.h"
 #include "simulate/Market.h"
 #include "simulate/Strategy.h"
 
 namespace engine {
 class Engine;
-}
+class Node;
+}  // namespace engine
 namespace Game {
 class UpgradableView;
 }
@@ -57,8 +60,10 @@ class Bot {
     enum class Phase { Waiting, Picking, Selecting, Confirming };
 
     void Wait(const Game::GameModels& models);
-    // A chest or pile's screen point when one is shown.
-    std::optional<std::pair<double, double>> FindPickable();
+    // A chest or pile shown where a tap reaches it, if any.
+    engine::Node* FindPickable();
+    // A point on the open panel's shade, where a tap closes the panel.
+    std::optional<engine::Vec2> ShadePoint();
     void Pick();
     void Choose(const Market& market);
     void BeginSelecting(const Offer& offer);
@@ -89,8 +94,8 @@ class Bot {
     int _givenUp = 0;
     int _picked = 0;
     double _nextLook = 0;
-    std::pair<double, double> _pickAt;
-    int _pickTaps = 0;
+    engine::Handle<engine::Node> _pickable;
+    bool _closingPanel = false;  // the pick closed the panel that hid it
     std::string _firstGivenUp;
 };
 

@@ -32,11 +32,20 @@ constexpr int64_t LogDropFrames = 3600;  // the driver's captured log is emptied
 constexpr int MaxStartFrames = 600;
 
 // A fresh data folder of its own, removed at the end: the player's saves
-// are never touched.
+// are never touched. In memory when the machine has a memory file system:
+// the run's saves are thrown away, so flushing them to a disk only waits.
+std::filesystem::path ScratchParent() {
+    std::error_code error;
+    const std::filesystem::path memory = "/dev/shm";
+    return std::filesystem::is_directory(memory, error) && ::access(memory.c_str(), W_OK) == 0
+               ? memory
+               : std::filesystem::temp_directory_path();
+}
+
 class ScratchFolder {
   public:
     ScratchFolder() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "galleon-simulate-XXXXXX").string();
+        std::string pattern = (ScratchParent() / "galleon-simulate-XXXXXX").string();
         if (mkdtemp(pattern.data()) == nullptr) {
             throw std::runtime_error("cannot make a temporary folder for the simulation");
         }

@@ -21,6 +21,9 @@ class WakeHints : public EngineExtension {
     // Something is due on the first frame whose game time is past `time`.
     // Hints already behind are dropped here, so the list stays short.
     void After(double time);
+    // Something is due on the first frame whose game time reaches `time`
+    // (TimeReached), as a tween's end is.
+    void Reaching(double time);
     // The earliest hint not yet behind `now` (a hint at `now` is still due:
     // its frame is the next); hints behind are dropped.
     std::optional<double> Next(double now);

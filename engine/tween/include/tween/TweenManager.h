@@ -40,6 +40,9 @@ class TweenManager final : public EngineExtension {
   private:
     // Moves every tween to the frame's game or real time (the Tweens phase).
     void Step();
+    // Tells the engine's wake hints when the tween next changes: its start
+    // while it waits out a delay, else its end.
+    void HintNextChange(const TweenBase& tween);
     template <class Match>
     int KillWhere(Match match, bool complete);
 

@@ -61,6 +61,9 @@ TEST(SimulationTest, ShippedBalance_FirstFormTakesTensOfMinutes_AndEachLaterForm
     // A step tried while a morph hides the rooms is tried again: a few, never a stuck bot.
     EXPECT_LT(result.givenUp, result.purchases / 10) << result.firstGivenUp;
     EXPECT_GT(result.voyages, 0);
+    // Chests and piles are part of the pace: the bot picks one every couple of minutes at least,
+    // closing the panel when it hides them.
+    EXPECT_GE(result.picked, static_cast<int>(result.morphTimes[1] / 120)) << result.picked;
 }
 
 TEST(SimulationTest, PlaysAnotherSetOfDefinitions_AndStartsFromAGivenSave) {
