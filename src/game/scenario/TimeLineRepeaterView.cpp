@@ -6,6 +6,7 @@
 #include "core/Node.h"
 #include "core/Scene.h"
 #include "core/Time.h"
+#include "core/WakeHints.h"
 #include "game/scenario/ScenarioScenes.h"
 
 namespace Game {
@@ -35,6 +36,17 @@ void TimeLineRepeaterView::Awake() {
     _timeline->Play();
     _duration = _timeline->Duration();
     _restartTime = now + _duration + RestartPause;
+    HintDeadlines();
+}
+
+void TimeLineRepeaterView::HintDeadlines() {
+    auto& hints = GetEngine().Extension<engine::WakeHints>();
+    hints.Reaching(_startTime);
+    if (sceneRestarter) {
+        hints.Reaching(_restartTime);
+    } else if (returnToMain && !_firstStart) {
+        hints.Reaching(_startTime - ReturnLead);
+    }
 }
 
 void TimeLineRepeaterView::StartTimeLine() {
@@ -64,6 +76,7 @@ void TimeLineRepeaterView::Update() {
     if (sceneRestarter) {
         if (!_firstStart && engine::TimeReached(now, _restartTime)) {
             _restartTime = now + _duration + RestartPause;
+            HintDeadlines();
             engine::Scene* scene = GetNode().GetScene();
             GetEngine().Scenes().LoadScene(scene->Name());
             return;
@@ -85,6 +98,7 @@ void TimeLineRepeaterView::Update() {
     _startTime = now + _duration;
     // A delay past the reload time would reload the scene as its play begins.
     _restartTime = std::max(_restartTime, _startTime);
+    HintDeadlines();
 }
 
 }  // namespace Game

@@ -7,8 +7,8 @@
 //                   duration + 5 s after it loaded, and so loops whole
 //   returnToMain    the main scene loads 0.25 s before the first play ends
 //   neither         the timeline plays again every duration
-// Times are game seconds. Without a TimelinePlayer on its node the component
-// disables itself.
+// Times are game seconds, each told to the engine's wake hints. Without a
+// TimelinePlayer on its node the component disables itself.
 //
 // Two orders are kept whatever the authored delay: a delay shorter than the
 // first-pose frames does not pause the play it has already started, and a
@@ -43,6 +43,8 @@ class TimeLineRepeaterView final : public engine::Component {
 
   private:
     double Now() const;
+    // Tells the engine's wake hints when this next acts.
+    void HintDeadlines();
 
     double _startTime = 0;
     double _restartTime = 0;

@@ -240,8 +240,12 @@ SimulationResult RunSimulation(const SimulationOptions& options) {
             }
         }
         const bool nearVoyageEnd = !voyageEnd || engine.GetTime().time >= *voyageEnd - voyageMargin;
-        stride.SetStride(inGame && !bot.Busy() && !nearVoyageEnd
-                             ? StrideUpToNextWake(engine, bot.NextLook(), waitingStride)
+        const bool waiting = inGame && !bot.Busy() && !nearVoyageEnd;
+        // A cutscene plays on its own: only its timed moments, the return to
+        // the game among them, must land on their frames.
+        const bool cutscene = !inGame && engine.Scenes().ActiveSceneIndex() > content::GameScene;
+        stride.SetStride(waiting || cutscene
+                             ? StrideUpToNextWake(engine, waiting ? bot.NextLook() : end, waitingStride)
                              : 1);
         engine.Step();
         const Game::GameModels models = Game::FindGameModels(engine);
