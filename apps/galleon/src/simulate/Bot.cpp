@@ -14,10 +14,13 @@
 #include "game/model/GameDataModel.h"
 #include "game/model/UpgradableModel.h"
 #include "game/ui/upgrade/UpgradableUIItemView.h"
+#include "game/world/CameraSwitchManager.h"
+#include "game/world/ShipMorphView.h"
 #include "game/world/UpgradableView.h"
 #include "game/world/WorldState.h"
 #include "input/PointerEventCatcher.h"
 #include "scene3d/Screen.h"
+#include "ui/Button.h"
 #include "ui/EventSystem.h"
 
 namespace galleon::simulate {
@@ -42,6 +45,9 @@ constexpr int RoomKinds = 7;  // the rooms of a form, by type
 constexpr int MaxTaps = 4;
 // How long a closing panel may still hide a chest before the bot lets it be.
 constexpr double PanelGoneSeconds = 1;
+// Game seconds of saving up for the next step from which the bot watches the
+// ship from the overview, as a player leaves the rooms while waiting.
+constexpr double OverviewAfterSeconds = 60;
 
 // The T of the active and surviving scenes, in the order the driver's
 // "find" lists them; the shown ones alone unless asked.
@@ -106,6 +112,10 @@ void Bot::Play() {
     if (!_playingSince) {
         _playingSince = _engine.GetTime().time;
         _rooms = Game::UpgradableViewsInScene(_engine);
+        const auto views = InScenes<Game::CameraSwitchManager>(_engine, true);
+        _views = views.empty() ? nullptr : views.front();
+        const auto morphs = InScenes<Game::ShipMorphView>(_engine, true);
+        _morph = morphs.empty() ? nullptr : morphs.front();
     }
     _looked = _engine.GetTime().time - *_playingSince >= LookSeconds;
     if (!_looked) {
@@ -119,6 +129,12 @@ void Bot::Play() {
             Pick();
             if (_phase == Phase::Waiting) {
                 Wait(models);  // the wait goes on from the frame the tap ended
+            }
+            break;
+        case Phase::Switching:
+            Switch();
+            if (_phase == Phase::Waiting) {
+                Wait(models);
             }
             break;
         case Phase::Selecting:
@@ -145,16 +161,93 @@ void Bot::Wait(const Game::GameModels& models) {
     }
     // Most frames: still saving up for the same step.
     if (_target && models.data->ShipLevel == _targetShipLevel && models.data->Money() < _target->price) {
+        const double wait = _incomePerTick > 0
+                                ? (_target->price - models.data->Money()) / _incomePerTick * TickSeconds
+                                : OverviewAfterSeconds;
+        if (wait >= OverviewAfterSeconds && CanSwitch(false)) {
+            BeginSwitching(false);  // a long wait: the bot watches the whole ship meanwhile
+        }
         return;
     }
     std::optional<Market> market = ReadMarket(models);
+    _incomePerTick = market->incomePerTick;
     if (!_target || _targetShipLevel != market->shipLevel || !market->Find(_target->key)) {
         Choose(*market);
     } else {
         _target = *market->Find(_target->key);  // the same step, its price as offered now
     }
     if (_target && market->money >= _target->price) {
-        BeginSelecting(*_target);
+        if (Morphing()) {
+            return;  // the new form's rooms show once the morph is over
+        }
+        _decided = _engine.GetTime().time;
+        if (const Game::CameraSwitchManager* views = _views.Get();
+            views != nullptr && !views->InUpgradeView()) {
+            if (CanSwitch(true)) {
+                BeginSwitching(true);  // back to the rooms first
+            }
+            return;
+        }
+        BeginSelecting();
+    }
+}
+
+bool Bot::Morphing() const {
+    const Game::ShipMorphView* morph = _morph.Get();
+    return morph != nullptr && morph->Running();
+}
+
+bool Bot::CanSwitch(bool toUpgradeView) const {
+    const Game::CameraSwitchManager* views = _views.Get();
+    // The button does not respond while the ship morphs.
+    return views != nullptr && views->InUpgradeView() != toUpgradeView && !views->Switching() && !Morphing();
+}
+
+void Bot::BeginSwitching(bool toUpgradeView) {
+    _phase = Phase::Switching;
+    _toUpgradeView = toUpgradeView;
+    _phaseStart = _engine.GetTime().time;
+    _taps = 0;
+}
+
+void Bot::Switch() {
+    const Game::CameraSwitchManager* views = _views.Get();
+    const engine::Button* button = views != nullptr ? views->switchButton.Get() : nullptr;
+    if (button == nullptr) {
+        _phase = Phase::Waiting;
+        return;
+    }
+    if (views->InUpgradeView() == _toUpgradeView && !views->Switching()) {
+        ++_switches;
+        if (_toUpgradeView && _target) {
+            BeginSelecting();  // the money sufficed before the switch: the step goes on
+            return;
+        }
+        _phase = Phase::Waiting;
+        return;
+    }
+    const double elapsed = _engine.GetTime().time - _phaseStart;
+    if (elapsed > GiveUpSeconds) {
+        NoteGivenUp(std::string("the camera switch to the ") +
+                    (_toUpgradeView ? "upgrade view" : "overview") + ": the view did not change");
+        _phase = Phase::Waiting;
+        return;
+    }
+    if (views->Switching() || (_taps > 0 && elapsed < RetapSeconds * _taps) || _taps >= MaxTaps) {
+        return;
+    }
+    // A tap on the button, where nothing covers it; the open panel can (the
+    // button sits below it), and a tap on the panel's shade closes it first.
+    ++_taps;
+    const std::optional<engine::Vec2> point = galleon::NodeScreenPoint(_engine, button->GetNode());
+    if (!point) {
+        return;
+    }
+    const engine::Node* top = _engine.Extension<engine::EventSystem>().TopmostElementAt(*point);
+    if (top != nullptr && top->GetComponentInParent<engine::Button>() == button) {
+        Command({{"cmd", "tap"}, {"x", point->x}, {"y", point->y}});
+    } else if (const std::optional<engine::Vec2> shade = PanelOpen() ? ShadePoint() : std::nullopt) {
+        Command({{"cmd", "tap"}, {"x", shade->x}, {"y", shade->y}});
     }
 }
 
@@ -227,13 +320,11 @@ void Bot::Choose(const Market& market) {
     }
 }
 
-void Bot::BeginSelecting(const Offer& offer) {
+void Bot::BeginSelecting() {
     _phase = Phase::Selecting;
-    _decided = _engine.GetTime().time;
     _phaseStart = _engine.GetTime().time;
     _shownSince.reset();
     _taps = 0;
-    (void)offer;
 }
 
 bool Bot::PanelOpen() {
@@ -333,13 +424,16 @@ void Bot::Confirm(const Game::GameModels& models) {
 }
 
 void Bot::GiveUp(const std::string& why) {
-    const std::string what = _target->Describe() + ": " + why;
+    NoteGivenUp(_target->Describe() + ": " + why);
+    _target.reset();
+    _phase = Phase::Waiting;
+}
+
+void Bot::NoteGivenUp(const std::string& what) {
     engine::Log::Warning("Bot gave up " + what);
     if (_givenUp++ == 0) {
         _firstGivenUp = what;
     }
-    _target.reset();
-    _phase = Phase::Waiting;
 }
 
 }  // namespace galleon::simulate

@@ -1,12 +1,17 @@
 #pragma once
 // The bot: plays the running game for a strategy through the driver's
-// commands, as a player's fingers would. When the strategy's choice is
-// affordable it taps that room (or, while the panel is open, the room's item
-// in the panel), waits for the panel to show it, and taps the panel's button; the purchase counts once the
-// room's level has risen. A step that cannot be made within a few seconds is given up and chosen again, so a
-// stuck interface never stops the run. Every few seconds it looks for chests and money piles shown in the
-// world where a tap reaches them and taps the first it finds, as a player picks up what the sea brings;
-// when the panel hides it, it closes the panel first with a tap on the panel's shade.
+// commands, as a player's fingers would.
+//   buying: when the strategy's choice is affordable it taps that room (or,
+//     while the panel is open, the room's item in the panel), waits for the
+//     panel to show it and taps the panel's button; the purchase counts once
+//     the room's level has risen.
+//   picking: every few seconds it looks for chests and money piles where a
+//     tap reaches them and taps the first it finds; when the panel hides it,
+//     a tap on the panel's shade closes the panel first.
+//   watching: while it saves up for a minute or more it switches to the
+//     overview with the camera switch, and back to the rooms once it can buy.
+// A step that cannot be made within a few seconds is given up and chosen
+// again, so a stuck interface never stops the run.
 
 #include <functional>
 #include <optional>
@@ -24,8 +29,10 @@ class Engine;
 class Node;
 }  // namespace engine
 namespace Game {
+class CameraSwitchManager;
+class ShipMorphView;
 class UpgradableView;
-}
+}  // namespace Game
 
 namespace galleon::simulate {
 
@@ -51,13 +58,15 @@ class Bot {
     double NextLook() const { return _nextLook; }
     // Chests and piles picked up (tapped and gone) since the start.
     int Picked() const { return _picked; }
+    // Camera switches made since the start (to the overview and back).
+    int Switches() const { return _switches; }
     // Steps given up since the start (a count the summary reports).
     int GivenUp() const { return _givenUp; }
     // The first step given up and why ("FirstShip/Kitchen 5>6: the panel never showed it").
     const std::string& FirstGivenUp() const { return _firstGivenUp; }
 
   private:
-    enum class Phase { Waiting, Picking, Selecting, Confirming };
+    enum class Phase { Waiting, Picking, Switching, Selecting, Confirming };
 
     void Wait(const Game::GameModels& models);
     // A chest or pile shown where a tap reaches it, if any.
@@ -66,13 +75,19 @@ class Bot {
     std::optional<engine::Vec2> ShadePoint();
     void Pick();
     void Choose(const Market& market);
-    void BeginSelecting(const Offer& offer);
+    bool Morphing() const;
+    // Whether a press of the camera switch would now change the view that way.
+    bool CanSwitch(bool toUpgradeView) const;
+    void BeginSwitching(bool toUpgradeView);
+    void Switch();
+    void BeginSelecting();
     void Select();
     void Confirm(const Game::GameModels& models);
     bool PanelOpen();
     bool PanelShows(const Offer& offer);
     bool TapItemOf(const Offer& offer);
     void GiveUp(const std::string& why);
+    void NoteGivenUp(const std::string& what);
     nlohmann::json Command(const nlohmann::json& command);
 
     engine::Engine& _engine;
@@ -90,6 +105,11 @@ class Bot {
     // The game scene's rooms, found once when it comes: the bot asks which
     // is selected on every frame of a purchase.
     std::vector<engine::Handle<Game::UpgradableView>> _rooms;
+    engine::Handle<Game::CameraSwitchManager> _views;
+    engine::Handle<Game::ShipMorphView> _morph;
+    double _incomePerTick = 0;  // as last read from the market
+    bool _toUpgradeView = false;
+    int _switches = 0;
     int _taps = 0;
     int _givenUp = 0;
     int _picked = 0;

@@ -73,6 +73,7 @@ void WriteSummary(const SimulationResult& result, std::ostream& out) {
         << '\n';
     out << "voyages: " << result.voyages << '\n';
     out << "chests and piles picked: " << result.picked << '\n';
+    out << "camera switches: " << result.switches << '\n';
     if (result.givenUp > 0) {
         out << "steps the bot could not make: " << result.givenUp << " (the first: " << result.firstGivenUp
             << ")\n";

@@ -288,6 +288,7 @@ SimulationResult RunSimulation(const SimulationOptions& options) {
     result.givenUp = bot.GivenUp();
     result.firstGivenUp = bot.FirstGivenUp();
     result.picked = bot.Picked();
+    result.switches = bot.Switches();
     engine.Quit();
     return result;
 }

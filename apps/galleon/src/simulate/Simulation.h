@@ -53,6 +53,7 @@ struct SimulationResult {
     std::string firstGivenUp;  // the first of them and why
     int voyages = 0;           // cutscenes played
     int picked = 0;            // chests and money piles tapped
+    int switches = 0;          // camera switches, to the overview and back
 };
 
 // Throws std::runtime_error for an unknown strategy or a folder that cannot

@@ -58,12 +58,14 @@ TEST(SimulationTest, ShippedBalance_FirstFormTakesTensOfMinutes_AndEachLaterForm
     EXPECT_GE(first, 10 * 60.0);
     EXPECT_LE(first, 90 * 60.0);
     EXPECT_GT(second, first);
-    // A step tried while a morph hides the rooms is tried again: a few, never a stuck bot.
+    // The bot waits out the morphs that hide the rooms: a step given up is rare, never a stuck bot.
     EXPECT_LT(result.givenUp, result.purchases / 10) << result.firstGivenUp;
     EXPECT_GT(result.voyages, 0);
     // Chests and piles are part of the pace: the bot picks one every couple of minutes at least,
     // closing the panel when it hides them.
     EXPECT_GE(result.picked, static_cast<int>(result.morphTimes[1] / 120)) << result.picked;
+    // Its long waits are spent in the overview, through the camera switch.
+    EXPECT_GT(result.switches, 0);
 }
 
 TEST(SimulationTest, PlaysAnotherSetOfDefinitions_AndStartsFromAGivenSave) {
