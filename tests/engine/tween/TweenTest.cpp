@@ -174,7 +174,7 @@ TEST_F(TweenTest, DelayedCallsOverAGameDay_LandOnTheirExactFrames) {
     engine->StepSeconds(21000);  // 84000 game seconds
     engine->SetTimeScale(0.125f);
     engine->StepSeconds(19200);  // 2400 more
-    const int64_t lastFrame = (21000 + 19200) * 60;
+    const int64_t lastFrame = int64_t{21000 + 19200} * 60;
     ASSERT_EQ(engine->GetTime().frameCount, lastFrame);
     EXPECT_EQ(calledOn, lastFrame);
     EXPECT_EQ(chained, 86400 / 20);

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
@@ -77,7 +78,7 @@ struct RepeaterRun {
     // The timeline's time at the end of the frame at game time t; -1 when
     // the first visit ended before.
     double TimelineAt(double t) const {
-        const auto frame = static_cast<size_t>(t * 60 + 0.5) - 1;
+        const auto frame = static_cast<size_t>(std::lround(t * 60)) - 1;
         return frame < timelineTime.size() ? timelineTime[frame] : -1;
     }
 };

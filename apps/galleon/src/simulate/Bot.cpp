@@ -302,8 +302,8 @@ std::optional<engine::Vec2> Bot::ShadePoint() {
     const auto& events = _engine.Extension<engine::EventSystem>();
     const auto width = static_cast<float>(screen.Width());
     const auto height = static_cast<float>(screen.Height());
-    for (float y = 0.9f; y > 0.1f; y -= 0.1f) {
-        const engine::Vec2 point(width * 0.5f, height * y);
+    for (int tenth = 9; tenth > 1; --tenth) {
+        const engine::Vec2 point(width * 0.5f, height * static_cast<float>(tenth) / 10);
         const engine::Node* top = events.TopmostElementAt(point);
         if (top != nullptr && top->GetComponentInParent<WindowsPackage::ShadingUI>() != nullptr) {
             return point;

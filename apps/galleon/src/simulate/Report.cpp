@@ -109,6 +109,7 @@ void WriteSpread(const std::vector<SimulationResult>& runs, std::ostream& out) {
             << " of " << runs.size() << " runs)\n";
     }
     std::vector<double> money;
+    money.reserve(runs.size());
     for (const SimulationResult& run : runs) {
         money.push_back(run.endMoney);
     }
