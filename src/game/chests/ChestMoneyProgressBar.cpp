@@ -1,6 +1,8 @@
 #include "game/chests/ChestMoneyProgressBar.h"
 
 #include "core/Engine.h"
+#include "core/Time.h"
+#include "core/WakeHints.h"
 #include "scene3d/Transform.h"
 
 namespace Game {
@@ -14,7 +16,11 @@ void ChestMoneyProgressBar::SetFill(float fill) {
 
 void ChestMoneyProgressBar::OnEnable() {
     isFilling = true;
+    _startedAt = GetEngine().GetTime().time;
     SetFill(0);
+    if (time > 0) {
+        GetEngine().Extension<engine::WakeHints>().Reaching(_startedAt + time);
+    }
 }
 
 void ChestMoneyProgressBar::Update() {
@@ -27,8 +33,12 @@ void ChestMoneyProgressBar::Update() {
     if (!isFilling) {
         return;
     }
-    SetFill(time > 0 ? _fill + GetEngine().GetTime().deltaTime / time : 1);
-    if (_fill >= 1) {
+    // By the game time since it began, not by summed frame times, so it is
+    // full on the frame its time is reached whatever the frames' length.
+    const double now = GetEngine().GetTime().time;
+    const bool full = time <= 0 || engine::TimeReached(now, _startedAt + time);
+    SetFill(full ? 1 : static_cast<float>((now - _startedAt) / time));
+    if (full) {
         isFilling = false;
         if (target != nullptr && target->Parent() != nullptr) {
             target->Parent()->SetActive(true);

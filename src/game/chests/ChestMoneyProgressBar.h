@@ -1,9 +1,10 @@
 #pragma once
 // ChestMoneyProgressBar: the refill bar of a collected money pile. When it is
 // enabled it starts filling from 0; every frame it stands at targetTransform
-// (a node of the pile) and fills by frame time / `time`; once full it shows
-// the pile again (targetTransform's parent) and hides itself. A `time` of 0
-// or less fills at once. All but isFilling are authored.
+// (a node of the pile) and shows the game time since it began over `time`;
+// once full it shows the pile again (targetTransform's parent) and hides
+// itself. The end is told to the engine's wake hints. A `time` of 0 or less
+// fills at once. All but isFilling are authored.
 
 #include "core/Component.h"
 #include "core/Handle.h"
@@ -28,6 +29,7 @@ class ChestMoneyProgressBar : public engine::Component {
 
   private:
     float _fill = 0;
+    double _startedAt = 0;  // game time
 };
 
 }  // namespace Game

@@ -248,6 +248,42 @@ TEST_F(PilesFixture, AfterTheFirstMorph_TheSecondFormsPileIsServed_AndOnlyTheSec
 }
 
 // Amounts drawn at random are rounded to what their text shows.
+// The refill bar counts the game time since it began, not summed frame
+// times: it is full on the first frame at or past its time, at long frames
+// (a time scale of 15, or a simulator's strides) as at short ones.
+TEST(ChestMoneyProgressBarTest, IsFullOnTheFirstFrameAtItsTime_WhateverTheFrameLength) {
+    for (const float scale : {1.0f, 15.0f, 24.0f}) {
+        SCOPED_TRACE(scale);
+        testing_support::TestEngine engine;
+        Game::ChestMoneyProgressBar* bar = nullptr;
+        engine::Node* pile = nullptr;
+        engine.LoadScene([&](engine::Scene& scene) {
+            engine::Node& root = scene.CreateRoot("Root");
+            pile = &root.AddChild("Pile");
+            engine::Node& point = pile->AddChild("BarPoint");
+            pile->SetActive(false);
+            engine::Node& barNode = root.AddChild("Bar");
+            bar = &barNode.AddComponent<Game::ChestMoneyProgressBar>();
+            bar->targetTransform = &point;
+            bar->time = 10;
+            barNode.SetActive(false);
+        });
+        engine->SetTimeScale(scale);
+        engine->Step();
+        bar->GetNode().SetActive(true);
+        const double start = engine->GetTime().time;
+        int frames = 0;
+        while (bar->isFilling && frames < 10000) {
+            engine->Step();
+            ++frames;
+        }
+        EXPECT_EQ(frames, static_cast<int>(std::ceil(10 / (scale / 60.0) - 1e-9)));
+        EXPECT_GE(engine->GetTime().time - start, 10 - 1e-9);
+        EXPECT_TRUE(pile->ActiveSelf());
+        EXPECT_FALSE(bar->GetNode().ActiveSelf());
+    }
+}
+
 TEST(ShownAmountTest, TheTextOfTheRoundedAmountReadsExactlyThatAmount) {
     const struct {
         float amount;
