@@ -47,6 +47,10 @@ void TweenManager::Step() {
     }
 }
 
+void TweenManager::HintFirstStep() {
+    _engine.Extension<WakeHints>().After(_engine.GetTime().time);
+}
+
 void TweenManager::HintNextChange(const TweenBase& tween) {
     const bool game = tween._timeMode == TimeMode::Game;
     double deadline = (game ? tween._origin.game : tween._origin.real) + tween._delaySeconds;

@@ -180,15 +180,18 @@ TEST_F(TweenTest, DelayedCallsOverAGameDay_LandOnTheirExactFrames) {
     EXPECT_EQ(chained, 86400 / 20);
 }
 
-// A clock that moves many frames at once stops where a tween changes: the
-// tween tells the wake hints its start while it waits out a delay, then its
-// end, a real-time one in the game time it will be then.
+// A clock that moves many frames at once stops where a tween changes: a new
+// tween asks for the next frame, then tells the wake hints its start while
+// it waits out a delay, then its end, a real-time one in the game time it
+// will be then.
 TEST_F(TweenTest, TellsTheWakeHintsItsStartThenItsEnd) {
     WakeHints& hints = engine->Extension<WakeHints>();
     auto near = [](std::optional<double> hint, double time) {
         return hint && *hint <= time && *hint > time - 1e-5;
     };
     DialTo(1.0f, 1.0f).SetDelay(0.5f);
+    // Its times are known once it is stepped: the next frame is due at once.
+    EXPECT_TRUE(near(hints.Next(engine->GetTime().time), engine->GetTime().time));
     engine->Step();  // counts from the frame before: starts at 0.5, ends at 1.5
     EXPECT_TRUE(near(hints.Next(engine->GetTime().time), 0.5));
     engine->StepFrames(30);

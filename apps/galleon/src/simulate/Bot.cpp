@@ -161,16 +161,9 @@ void Bot::Wait(const Game::GameModels& models) {
     }
     // Most frames: still saving up for the same step.
     if (_target && models.data->ShipLevel == _targetShipLevel && models.data->Money() < _target->price) {
-        const double wait = _incomePerTick > 0
-                                ? (_target->price - models.data->Money()) / _incomePerTick * TickSeconds
-                                : OverviewAfterSeconds;
-        if (wait >= OverviewAfterSeconds && CanSwitch(false)) {
-            BeginSwitching(false);  // a long wait: the bot watches the whole ship meanwhile
-        }
         return;
     }
     std::optional<Market> market = ReadMarket(models);
-    _incomePerTick = market->incomePerTick;
     if (!_target || _targetShipLevel != market->shipLevel || !market->Find(_target->key)) {
         Choose(*market);
     } else {
@@ -189,6 +182,14 @@ void Bot::Wait(const Game::GameModels& models) {
             return;
         }
         BeginSelecting();
+        return;
+    }
+    // A long wait begins: the bot watches the whole ship meanwhile. Decided
+    // here, on the frame the wait begins, so a coarse step decides alike.
+    if (_target && market->incomePerTick > 0 &&
+        (_target->price - market->money) / market->incomePerTick * TickSeconds >= OverviewAfterSeconds &&
+        CanSwitch(false)) {
+        BeginSwitching(false);
     }
 }
 

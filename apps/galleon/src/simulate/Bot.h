@@ -107,7 +107,6 @@ class Bot {
     std::vector<engine::Handle<Game::UpgradableView>> _rooms;
     engine::Handle<Game::CameraSwitchManager> _views;
     engine::Handle<Game::ShipMorphView> _morph;
-    double _incomePerTick = 0;  // as last read from the market
     bool _toUpgradeView = false;
     int _switches = 0;
     int _taps = 0;

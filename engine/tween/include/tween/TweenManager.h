@@ -24,6 +24,7 @@ class TweenManager final : public EngineExtension {
     T& Add(std::unique_ptr<T> tween) {
         T& ref = *tween;
         (_stepping ? _joining : _tweens).push_back(std::move(tween));
+        HintFirstStep();
         return ref;
     }
 
@@ -40,6 +41,10 @@ class TweenManager final : public EngineExtension {
   private:
     // Moves every tween to the frame's game or real time (the Tweens phase).
     void Step();
+    // A new tween knows its times only once stepped (its delay, its clock and
+    // its length are set after it is added): the wake hints are told that the
+    // next frame is due, and that frame tells the tween's own times.
+    void HintFirstStep();
     // Tells the engine's wake hints when the tween next changes: its start
     // while it waits out a delay, else its end.
     void HintNextChange(const TweenBase& tween);

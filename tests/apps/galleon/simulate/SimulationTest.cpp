@@ -33,18 +33,21 @@ std::vector<const Row*> Purchases(const SimulationResult& result) {
 }
 
 TEST(SimulationTest, TheStepChangesNoPurchase_OverTheFirstHalfHour) {
-    const int coarse = 4;
     const SimulationResult fine = RunSimulation(Options(0.5, 60));
-    const SimulationResult rough = RunSimulation(Options(0.5, coarse));
     const auto expected = Purchases(fine);
-    const auto seen = Purchases(rough);
-    ASSERT_GE(expected.size(), 5u);  // a half hour of greedy play buys a good many steps
-    ASSERT_EQ(seen.size(), expected.size());
-    for (size_t i = 0; i < expected.size(); ++i) {
-        SCOPED_TRACE(expected[i]->purchase);
-        EXPECT_EQ(seen[i]->purchase, expected[i]->purchase);
-        EXPECT_LE(std::abs(seen[i]->decided - expected[i]->decided), 1.0 / coarse);
-        EXPECT_DOUBLE_EQ(seen[i]->price, expected[i]->price);
+    ASSERT_GE(expected.size(), 5u);    // a half hour of greedy play buys a good many steps
+    for (const int coarse : {4, 1}) {  // the default, and the longest strides
+        SCOPED_TRACE(coarse);
+        const SimulationResult rough = RunSimulation(Options(0.5, coarse));
+        const auto seen = Purchases(rough);
+        ASSERT_EQ(seen.size(), expected.size());
+        for (size_t i = 0; i < expected.size(); ++i) {
+            SCOPED_TRACE(expected[i]->purchase);
+            EXPECT_EQ(seen[i]->purchase, expected[i]->purchase);
+            // Within one step of 60 a second: a moment the strides skipped would show here.
+            EXPECT_LE(std::abs(seen[i]->decided - expected[i]->decided), 1.0 / 60 + 1e-9);
+            EXPECT_DOUBLE_EQ(seen[i]->price, expected[i]->price);
+        }
     }
 }
 
