@@ -4,7 +4,17 @@
 
 namespace engine {
 
+void WakeHints::SetKept(bool kept) {
+    _kept = kept;
+    if (!kept) {
+        _times.clear();
+    }
+}
+
 void WakeHints::After(double time) {
+    if (!_kept) {
+        return;
+    }
     const double now = _engine.GetTime().time;
     std::erase_if(_times, [now](double t) { return t < now; });
     _times.push_back(time);

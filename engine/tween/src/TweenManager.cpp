@@ -7,7 +7,7 @@
 
 namespace engine::tween {
 
-TweenManager::TweenManager(Engine& engine) : _engine(engine) {
+TweenManager::TweenManager(Engine& engine) : _engine(engine), _hints(engine.Extension<WakeHints>()) {
     _phase = _engine.OnPhase(FramePhase::Tweens, [this] { Step(); });
 }
 
@@ -48,10 +48,13 @@ void TweenManager::Step() {
 }
 
 void TweenManager::HintFirstStep() {
-    _engine.Extension<WakeHints>().After(_engine.GetTime().time);
+    _hints.After(_engine.GetTime().time);
 }
 
 void TweenManager::HintNextChange(const TweenBase& tween) {
+    if (!_hints.Kept()) {
+        return;
+    }
     const bool game = tween._timeMode == TimeMode::Game;
     double deadline = (game ? tween._origin.game : tween._origin.real) + tween._delaySeconds;
     if (tween._begun) {
@@ -64,7 +67,7 @@ void TweenManager::HintNextChange(const TweenBase& tween) {
         }
         deadline = time.time + (deadline - time.unscaledTime) * time.timeScale;
     }
-    _engine.Extension<WakeHints>().Reaching(deadline);
+    _hints.Reaching(deadline);
 }
 
 template <class Match>

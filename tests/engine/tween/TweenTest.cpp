@@ -186,6 +186,7 @@ TEST_F(TweenTest, DelayedCallsOverAGameDay_LandOnTheirExactFrames) {
 // will be then.
 TEST_F(TweenTest, TellsTheWakeHintsItsStartThenItsEnd) {
     WakeHints& hints = engine->Extension<WakeHints>();
+    hints.SetKept(true);
     auto near = [](std::optional<double> hint, double time) {
         return hint && *hint <= time && *hint > time - 1e-5;
     };

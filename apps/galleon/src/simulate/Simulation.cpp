@@ -182,6 +182,7 @@ SimulationResult RunSimulation(const SimulationOptions& options) {
     engineOptions.resourceRoot = options.assets / "Resources";
     engineOptions.seed = options.seed;
     engine::Engine engine(std::move(engineOptions));
+    engine.Extension<engine::WakeHints>().SetKept(true);  // the strides stop on them
     engine::BindSdkStandIns(engine);
     if (!options.definitions.empty()) {
         engine.GetResources().Mount("ScriptableObjects", std::filesystem::absolute(options.definitions));

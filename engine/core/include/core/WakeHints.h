@@ -6,6 +6,9 @@
 // deadline is met on the frame a 60-steps run meets it.
 //
 //     engine.Extension<engine::WakeHints>().After(spawnTime);
+//
+// Only a clock that reads them asks for them to be kept; otherwise telling
+// one costs a test, so the game tells them freely.
 
 #include <optional>
 #include <vector>
@@ -17,6 +20,10 @@ namespace engine {
 class WakeHints : public EngineExtension {
   public:
     explicit WakeHints(Engine& engine) : _engine(engine) {}
+
+    // Whether hints are kept (off at first: nothing reads them).
+    void SetKept(bool kept);
+    bool Kept() const { return _kept; }
 
     // Something is due on the first frame whose game time is past `time`.
     // Hints already behind are dropped here, so the list stays short.
@@ -30,6 +37,7 @@ class WakeHints : public EngineExtension {
 
   private:
     Engine& _engine;
+    bool _kept = false;
     std::vector<double> _times;
 };
 

@@ -11,6 +11,10 @@
 #include "core/Engine.h"
 #include "tween/Tween.h"
 
+namespace engine {
+class WakeHints;
+}
+
 namespace engine::tween {
 
 class TweenManager final : public EngineExtension {
@@ -52,6 +56,7 @@ class TweenManager final : public EngineExtension {
     int KillWhere(Match match, bool complete);
 
     Engine& _engine;
+    WakeHints& _hints;
     std::vector<std::unique_ptr<TweenBase>> _tweens;
     std::vector<std::unique_ptr<TweenBase>> _joining;
     bool _stepping = false;
