@@ -30,6 +30,7 @@
 #include "scene3d/Transform.h"
 #include "support/AllocationCounter.h"
 #include "support/BenchFolder.h"
+#include "support/Median.h"
 
 namespace {
 
@@ -82,11 +83,6 @@ struct Bench {
     }
 };
 
-double Median(std::vector<double>& values) {
-    std::nth_element(values.begin(), values.begin() + static_cast<long>(values.size() / 2), values.end());
-    return values[values.size() / 2];
-}
-
 void RunFrames(benchmark::State& state, Bench& bench) {
     if (!bench.window) {
         state.SkipWithError("no display: run under xvfb-run");
@@ -111,10 +107,10 @@ void RunFrames(benchmark::State& state, Bench& bench) {
         drawTimes.push_back(bench.drawMilliseconds);
         frames.push_back(std::chrono::duration<double, std::milli>(end - start).count());
     }
-    state.counters["median_ms"] = Median(frames);
-    state.counters["frame_allocs"] = Median(frameAllocations);
-    state.counters["draw_allocs"] = Median(drawAllocations);
-    state.counters["draw_ms"] = Median(drawTimes);
+    state.counters["median_ms"] = bench_support::Median(frames);
+    state.counters["frame_allocs"] = bench_support::Median(frameAllocations);
+    state.counters["draw_allocs"] = bench_support::Median(drawAllocations);
+    state.counters["draw_ms"] = bench_support::Median(drawTimes);
     state.counters["draw_calls"] = bench.window->GetRenderer().LastFrame().drawCalls;
 }
 

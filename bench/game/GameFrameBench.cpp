@@ -16,10 +16,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
 #include <chrono>
-#include <filesystem>
-#include <memory>
 #include <vector>
 
 #include "audio/Mixer.h"
@@ -32,9 +29,9 @@
 #include "game/world/CameraSwitchManager.h"
 #include "game/world/IslandMovingManager.h"
 #include "game/world/UpgradableView.h"
-#include "sdk_standins/BindSdkStandIns.h"
 #include "support/AllocationCounter.h"
-#include "support/BenchFolder.h"
+#include "support/BenchGame.h"
+#include "support/Median.h"
 
 namespace {
 
@@ -42,46 +39,23 @@ constexpr int WarmFrames = 300;
 constexpr int GameScene = 2;
 constexpr size_t Rooms = 21;
 
-double Median(std::vector<double>& values) {
-    std::nth_element(values.begin(), values.begin() + static_cast<long>(values.size() / 2), values.end());
-    return values[values.size() / 2];
-}
-
-// The game installed on an engine whose saves go to a temporary folder, run
-// from the assets folder (the window registry file is read relative to it).
-struct RunningGame {
-    bench_support::BenchFolder folder;
-    std::filesystem::path previousDirectory = std::filesystem::current_path();
-    std::unique_ptr<engine::Engine> engine;
-    std::unique_ptr<engine::sdl::Window> window;
-
-    explicit RunningGame(bool windowed, bool overview = false, bool sound = false) {
-        std::filesystem::current_path(GALLEON_ASSETS_DIR);
-        engine::EngineOptions options;
-        options.persistentFolder = folder.Path();
-        options.resourceRoot = std::filesystem::path(GALLEON_ASSETS_DIR) / "Resources";
-        engine = std::make_unique<engine::Engine>(std::move(options));
-        engine::BindSdkStandIns(*engine);
-        content::InstallGame(*engine);
-        // The steady frame of play: the first-session tutorial shows once per player.
-        engine->Extension<Game::Tutorial::TutorialSwitch>().SetEnabled(false);
-        if (sound) {
-            // A window's device when there is one, as the game opens it.
-            engine->Extension<engine::audio::Mixer>().Open({.driver = windowed ? "" : "dummy"});
+// The game booted through its first scenes and warmed up, headless or in a
+// window, in the upgrade view or the overview, with or without sound.
+struct RunningGame : bench_support::BenchGame {
+    explicit RunningGame(bool windowed, bool overview = false, bool sound = false)
+        : BenchGame(GALLEON_ASSETS_DIR, windowed, [&](engine::Engine& engine) {
+              // The steady frame of play: the first-session tutorial shows once per player.
+              engine.Extension<Game::Tutorial::TutorialSwitch>().SetEnabled(false);
+              if (sound) {
+                  // A window's device when there is one, as the game opens it.
+                  engine.Extension<engine::audio::Mixer>().Open({.driver = windowed ? "" : "dummy"});
+              }
+          }) {
+        if (windowed && Window() == nullptr) {
+            return;
         }
-        if (windowed) {
-            engine::sdl::WindowOptions windowOptions;
-            windowOptions.width = 540;
-            windowOptions.height = 960;
-            windowOptions.vsync = false;
-            windowOptions.maxFramesPerSecond = 0;
-            window = engine::sdl::Window::Open(*engine, windowOptions);
-            if (!window) {
-                return;
-            }
-        }
-        engine->Scenes().LoadNow(0);
-        for (int frame = 0; frame < 600 && !content::StartFinished(*engine); ++frame) {
+        Engine().Scenes().LoadNow(0);
+        for (int frame = 0; frame < 600 && !content::StartFinished(Engine()); ++frame) {
             Frame();
         }
         if (overview) {
@@ -94,8 +68,8 @@ struct RunningGame {
         }
     }
     template <class T>
-    T* Find() const {
-        if (const engine::Scene* scene = engine->Scenes().ActiveScene()) {
+    T* Find() {
+        if (const engine::Scene* scene = Engine().Scenes().ActiveScene()) {
             for (const auto& root : scene->Roots()) {
                 if (T* found = root->GetComponentInChildren<T>(true)) {
                     return found;
@@ -104,18 +78,11 @@ struct RunningGame {
         }
         return nullptr;
     }
-    ~RunningGame() {
-        window.reset();
-        engine.reset();
-        std::filesystem::current_path(previousDirectory);
-    }
-    RunningGame(const RunningGame&) = delete;
-    RunningGame& operator=(const RunningGame&) = delete;
 
     // The main scene has started and holds every room.
-    bool Ready() const {
-        const engine::Scene* scene = engine->Scenes().ActiveScene();
-        if (!content::StartFinished(*engine) || scene == nullptr || scene->BuildIndex() != GameScene) {
+    bool Ready() {
+        const engine::Scene* scene = Engine().Scenes().ActiveScene();
+        if (!content::StartFinished(Engine()) || scene == nullptr || scene->BuildIndex() != GameScene) {
             return false;
         }
         size_t rooms = 0;
@@ -123,13 +90,6 @@ struct RunningGame {
             rooms += root->GetComponentsInChildren<::Game::UpgradableView>(true).size();
         }
         return rooms == Rooms;
-    }
-    void Frame() {
-        if (window) {
-            window->RunFrame();
-        } else {
-            engine->Step();
-        }
     }
 };
 
@@ -155,8 +115,8 @@ void RunFrames(benchmark::State& state, RunningGame& game, double unit, const ch
         total += count;
     }
     state.counters["mean_allocs"] = allocations.empty() ? 0 : total / static_cast<double>(allocations.size());
-    state.counters[timeCounter] = Median(frames);
-    state.counters["frame_allocs"] = Median(allocations);
+    state.counters[timeCounter] = bench_support::Median(frames);
+    state.counters["frame_allocs"] = bench_support::Median(allocations);
     if (const auto* islands = game.Find<::Game::IslandMovingManager>()) {
         state.counters["islands_built"] = static_cast<double>(islands->Built());
     }
@@ -176,7 +136,7 @@ BENCHMARK(BM_GameFrame_Overview)->Iterations(3000)->Unit(benchmark::kMicrosecond
 
 void BM_GameFrame_Sound(benchmark::State& state) {
     RunningGame game(false, false, true);
-    if (!game.engine->Extension<engine::audio::Mixer>().Music()) {
+    if (!game.Engine().Extension<engine::audio::Mixer>().Music()) {
         state.SkipWithError("the music does not play");
         return;
     }
@@ -190,7 +150,7 @@ void RunWindowed(benchmark::State& state, bool overview, bool sound) {
         return;
     }
     RunningGame game(true, overview, sound);
-    if (!game.window) {
+    if (game.Window() == nullptr) {
         state.SkipWithError("the window did not open");
         return;
     }

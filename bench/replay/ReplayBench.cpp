@@ -39,6 +39,7 @@
 #include "replay/RecordingFormat.h"
 #include "sdk_standins/BindSdkStandIns.h"
 #include "support/BenchFolder.h"
+#include "support/Median.h"
 
 namespace {
 
@@ -127,11 +128,6 @@ double ThreadSeconds() {
     return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
 }
 
-double Median(std::vector<double> values) {
-    std::nth_element(values.begin(), values.begin() + static_cast<long>(values.size() / 2), values.end());
-    return values[values.size() / 2];
-}
-
 void BM_ReplayVoyage(benchmark::State& state) {
     const engine::replay::Recording& recording = Voyage();
     std::vector<double> seconds;
@@ -154,7 +150,7 @@ void BM_ReplayVoyage(benchmark::State& state) {
         state.SetIterationTime(seconds.back());
     }
     state.counters["frames"] = static_cast<double>(frames);
-    state.counters["hour_s"] = Median(seconds) * HourFrames / static_cast<double>(frames);
+    state.counters["hour_s"] = bench_support::Median(seconds) * HourFrames / static_cast<double>(frames);
 }
 BENCHMARK(BM_ReplayVoyage)->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);
 
@@ -189,9 +185,9 @@ void BM_RecordingCost(benchmark::State& state) {
         }
         plainFirst = !plainFirst;
     }
-    state.counters["plain_us"] = Median(plainFrames);
-    state.counters["recording_us"] = Median(recordedFrames);
-    state.counters["ratio"] = Median(recordedFrames) / Median(plainFrames);
+    state.counters["plain_us"] = bench_support::Median(plainFrames);
+    state.counters["recording_us"] = bench_support::Median(recordedFrames);
+    state.counters["ratio"] = bench_support::Median(recordedFrames) / bench_support::Median(plainFrames);
 }
 BENCHMARK(BM_RecordingCost)->Arg(60)->Arg(600)->Iterations(300)->Unit(benchmark::kMillisecond);
 
@@ -222,7 +218,7 @@ void WindowFrames(benchmark::State& state, bool recording) {
         frames.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() *
                          1e3);
     }
-    state.counters["median_ms"] = Median(frames);
+    state.counters["median_ms"] = bench_support::Median(frames);
 }
 void BM_WindowFrame(benchmark::State& state) {
     WindowFrames(state, false);

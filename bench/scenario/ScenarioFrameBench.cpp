@@ -10,10 +10,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
 #include <chrono>
-#include <filesystem>
-#include <memory>
 #include <vector>
 
 #include "backend/sdl/Window.h"
@@ -22,49 +19,19 @@
 #include "core/Node.h"
 #include "core/Scene.h"
 #include "game/scenario/TimeLineRepeaterView.h"
-#include "sdk_standins/BindSdkStandIns.h"
-#include "support/BenchFolder.h"
+#include "support/BenchGame.h"
+#include "support/Median.h"
 
 namespace {
 
 constexpr int MainScene = 2;
 
-double Median(std::vector<double>& values) {
-    std::nth_element(values.begin(), values.begin() + static_cast<long>(values.size() / 2), values.end());
-    return values[values.size() / 2];
-}
-
+// The game in a window, and the cutscene's timeline repeater when one plays.
 struct Window {
-    bench_support::BenchFolder folder;
-    std::filesystem::path previousDirectory = std::filesystem::current_path();
-    std::unique_ptr<engine::Engine> engine;
-    std::unique_ptr<engine::sdl::Window> window;
+    bench_support::BenchGame game{GALLEON_ASSETS_DIR, true};
 
-    Window() {
-        std::filesystem::current_path(GALLEON_ASSETS_DIR);
-        engine::EngineOptions options;
-        options.persistentFolder = folder.Path();
-        options.resourceRoot = std::filesystem::path(GALLEON_ASSETS_DIR) / "Resources";
-        engine = std::make_unique<engine::Engine>(std::move(options));
-        engine::BindSdkStandIns(*engine);
-        content::InstallGame(*engine);
-        engine::sdl::WindowOptions windowOptions;
-        windowOptions.width = 540;
-        windowOptions.height = 960;
-        windowOptions.vsync = false;
-        windowOptions.maxFramesPerSecond = 0;
-        window = engine::sdl::Window::Open(*engine, windowOptions);
-    }
-    ~Window() {
-        window.reset();
-        engine.reset();
-        std::filesystem::current_path(previousDirectory);
-    }
-    Window(const Window&) = delete;
-    Window& operator=(const Window&) = delete;
-
-    const Game::TimeLineRepeaterView* Repeater() const {
-        for (const auto& root : engine->Scenes().ActiveScene()->Roots()) {
+    const Game::TimeLineRepeaterView* Repeater() {
+        for (const auto& root : game.Engine().Scenes().ActiveScene()->Roots()) {
             if (auto* repeater = root->GetComponentInChildren<Game::TimeLineRepeaterView>()) {
                 return repeater;
             }
@@ -78,16 +45,16 @@ void Measure(benchmark::State& state, Window& w, int scene) {
     frames.reserve(static_cast<size_t>(state.max_iterations));
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
-        w.window->RunFrame();
+        w.game.Frame();
         frames.push_back(
             std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
     }
-    if (w.engine->Scenes().ActiveSceneIndex() != scene) {
+    if (w.game.Engine().Scenes().ActiveSceneIndex() != scene) {
         state.SkipWithError("the scene changed while it was measured");
         return;
     }
-    state.counters["median_ms"] = Median(frames);
-    state.counters["draw_calls"] = w.window->GetRenderer().LastFrame().drawCalls;
+    state.counters["median_ms"] = bench_support::Median(frames);
+    state.counters["draw_calls"] = w.game.Window()->GetRenderer().LastFrame().drawCalls;
     const Game::TimeLineRepeaterView* repeater = w.Repeater();
     state.counters["timeline_s"] =
         repeater != nullptr && repeater->Timeline() != nullptr ? repeater->Timeline()->Time() : 0.0;
@@ -102,13 +69,13 @@ void BM_ScenarioFrame(benchmark::State& state) {
     }
     const int scene = static_cast<int>(state.range(0));
     Window w;
-    if (!w.window) {
+    if (w.game.Window() == nullptr) {
         state.SkipWithError("the window did not open");
         return;
     }
-    w.engine->Scenes().LoadNow(scene);
+    w.game.Engine().Scenes().LoadNow(scene);
     for (int frame = 0; frame < 150; ++frame) {
-        w.window->RunFrame();
+        w.game.Frame();
     }
     Measure(state, w, scene);
 }
@@ -121,16 +88,16 @@ void BM_MainSceneFrame(benchmark::State& state) {
         return;
     }
     Window w;
-    if (!w.window) {
+    if (w.game.Window() == nullptr) {
         state.SkipWithError("the window did not open");
         return;
     }
-    w.engine->Scenes().LoadNow(0);
-    for (int frame = 0; frame < 600 && !content::StartFinished(*w.engine); ++frame) {
-        w.window->RunFrame();
+    w.game.Engine().Scenes().LoadNow(0);
+    for (int frame = 0; frame < 600 && !content::StartFinished(w.game.Engine()); ++frame) {
+        w.game.Frame();
     }
     for (int frame = 0; frame < 150; ++frame) {
-        w.window->RunFrame();
+        w.game.Frame();
     }
     Measure(state, w, MainScene);
 }
