@@ -69,14 +69,8 @@ struct RunningGame : bench_support::BenchGame {
     }
     template <class T>
     T* Find() {
-        if (const engine::Scene* scene = Engine().Scenes().ActiveScene()) {
-            for (const auto& root : scene->Roots()) {
-                if (T* found = root->GetComponentInChildren<T>(true)) {
-                    return found;
-                }
-            }
-        }
-        return nullptr;
+        const engine::Scene* scene = Engine().Scenes().ActiveScene();
+        return scene != nullptr ? scene->GetComponentInChildren<T>(true) : nullptr;
     }
 
     // The main scene has started and holds every room.
@@ -85,11 +79,7 @@ struct RunningGame : bench_support::BenchGame {
         if (!content::StartFinished(Engine()) || scene == nullptr || scene->BuildIndex() != GameScene) {
             return false;
         }
-        size_t rooms = 0;
-        for (const auto& root : scene->Roots()) {
-            rooms += root->GetComponentsInChildren<::Game::UpgradableView>(true).size();
-        }
-        return rooms == Rooms;
+        return scene->GetComponentsInChildren<::Game::UpgradableView>(true).size() == Rooms;
     }
 };
 

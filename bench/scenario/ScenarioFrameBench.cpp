@@ -31,12 +31,7 @@ struct Window {
     bench_support::BenchGame game{GALLEON_ASSETS_DIR, true};
 
     const Game::TimeLineRepeaterView* Repeater() {
-        for (const auto& root : game.Engine().Scenes().ActiveScene()->Roots()) {
-            if (auto* repeater = root->GetComponentInChildren<Game::TimeLineRepeaterView>()) {
-                return repeater;
-            }
-        }
-        return nullptr;
+        return game.Engine().Scenes().ActiveScene()->GetComponentInChildren<Game::TimeLineRepeaterView>();
     }
 };
 

@@ -66,17 +66,15 @@ std::vector<engine::Button*> ButtonsShowing(engine::Engine& engine, const std::s
         if (scene == nullptr) {
             continue;
         }
-        for (const auto& root : scene->Roots()) {
-            for (engine::Button* button : root->GetComponentsInChildren<engine::Button>()) {
-                if (!button->IsActiveAndEnabled() || !button->IsInteractable() ||
-                    !OnShownCanvas(button->GetNode())) {
-                    continue;
-                }
-                for (engine::Text* label : button->GetNode().GetComponentsInChildren<engine::Text>()) {
-                    if (label->PlainText() == text) {
-                        found.push_back(button);
-                        break;
-                    }
+        for (engine::Button* button : scene->GetComponentsInChildren<engine::Button>()) {
+            if (!button->IsActiveAndEnabled() || !button->IsInteractable() ||
+                !OnShownCanvas(button->GetNode())) {
+                continue;
+            }
+            for (engine::Text* label : button->GetNode().GetComponentsInChildren<engine::Text>()) {
+                if (label->PlainText() == text) {
+                    found.push_back(button);
+                    break;
                 }
             }
         }

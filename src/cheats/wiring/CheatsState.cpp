@@ -9,12 +9,8 @@
 namespace cheats {
 
 nlohmann::json DescribeCheatsState(engine::Engine& engine) {
-    const CheatScreenView* screen = nullptr;
-    for (const auto& root : engine.Scenes().PersistentScene().Roots()) {
-        if ((screen = root->GetComponentInChildren<CheatScreenView>(true)) != nullptr) {
-            break;
-        }
-    }
+    const CheatScreenView* screen =
+        engine.Scenes().PersistentScene().GetComponentInChildren<CheatScreenView>(true);
     const bool open = screen != nullptr && screen->IsActive();
     const CheatClassReference* page = screen != nullptr ? screen->ActivePageClass() : nullptr;
     return {{"installed", engine.Extension<CheatsSetup>().installed},

@@ -17,12 +17,10 @@ engine::Node* InitializeCheatsCommand::GetCheatRoot(engine::Engine& engine, engi
         if (scene == nullptr) {
             continue;
         }
-        for (const auto& root : scene->Roots()) {
-            if (auto* marker = root->GetComponentInChildren<CheatsRoot>(true);
-                marker != nullptr && !marker->GetNode().IsDestroying()) {
-                if (engine::RectTransform::Of(marker->GetNode()) != nullptr) {
-                    return &marker->GetNode();
-                }
+        for (CheatsRoot* marker : scene->GetComponentsInChildren<CheatsRoot>(true)) {
+            if (!marker->GetNode().IsDestroying() &&
+                engine::RectTransform::Of(marker->GetNode()) != nullptr) {
+                return &marker->GetNode();
             }
         }
     }

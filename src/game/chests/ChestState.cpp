@@ -12,11 +12,9 @@ namespace {
 template <class T>
 int Shown(engine::Engine& engine) {
     int shown = 0;
-    if (engine::Scene* scene = engine.Scenes().ActiveScene()) {
-        for (const auto& root : scene->Roots()) {
-            for (const T* view : root->GetComponentsInChildren<T>()) {
-                shown += view->GetNode().IsDestroying() ? 0 : 1;
-            }
+    if (const engine::Scene* scene = engine.Scenes().ActiveScene()) {
+        for (const T* view : scene->GetComponentsInChildren<T>()) {
+            shown += view->GetNode().IsDestroying() ? 0 : 1;
         }
     }
     return shown;

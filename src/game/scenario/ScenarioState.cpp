@@ -12,14 +12,11 @@ nlohmann::json DescribeScenarioState(engine::Engine& engine) {
     if (scene == nullptr) {
         return nullptr;
     }
-    for (const auto& root : scene->Roots()) {
-        for (const TimeLineRepeaterView* repeater :
-             root->GetComponentsInChildren<TimeLineRepeaterView>(true)) {
-            if (const engine::TimelinePlayer* timeline = repeater->Timeline()) {
-                return {{"time", timeline->Time()},
-                        {"duration", timeline->Duration()},
-                        {"playing", timeline->IsPlaying()}};
-            }
+    for (const TimeLineRepeaterView* repeater : scene->GetComponentsInChildren<TimeLineRepeaterView>(true)) {
+        if (const engine::TimelinePlayer* timeline = repeater->Timeline()) {
+            return {{"time", timeline->Time()},
+                    {"duration", timeline->Duration()},
+                    {"playing", timeline->IsPlaying()}};
         }
     }
     return nullptr;

@@ -11,10 +11,10 @@ namespace Game::Tutorial {
 
 nlohmann::json DescribeTutorialState(engine::Engine& engine) {
     nlohmann::json step = nullptr;
-    if (engine::Scene* scene = engine.Scenes().ActiveScene()) {
-        for (const auto& root : scene->Roots()) {
-            auto* view = root->GetComponentInChildren<FirstSessionTutorialView>(true);
-            if (view != nullptr && view->shownStep) {
+    if (const engine::Scene* scene = engine.Scenes().ActiveScene()) {
+        for (const FirstSessionTutorialView* view :
+             scene->GetComponentsInChildren<FirstSessionTutorialView>(true)) {
+            if (view->shownStep) {
                 step = engine::EnumName(*view->shownStep);
                 break;
             }

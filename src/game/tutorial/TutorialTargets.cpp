@@ -18,15 +18,13 @@ namespace Game::Tutorial {
 namespace {
 template <class T>
 T* FindShown(engine::Engine& engine, auto&& wanted) {
-    engine::Scene* scene = engine.Scenes().ActiveScene();
+    const engine::Scene* scene = engine.Scenes().ActiveScene();
     if (scene == nullptr) {
         return nullptr;
     }
-    for (const auto& root : scene->Roots()) {
-        for (T* component : root->GetComponentsInChildren<T>()) {
-            if (wanted(*component)) {
-                return component;
-            }
+    for (T* component : scene->GetComponentsInChildren<T>()) {
+        if (wanted(*component)) {
+            return component;
         }
     }
     return nullptr;

@@ -11,16 +11,8 @@ namespace Game::UI {
 namespace {
 template <class T>
 T* FindInActiveScene(engine::Engine& engine) {
-    engine::Scene* scene = engine.Scenes().ActiveScene();
-    if (scene == nullptr) {
-        return nullptr;
-    }
-    for (const auto& root : scene->Roots()) {
-        if (T* found = root->GetComponentInChildren<T>(true)) {
-            return found;
-        }
-    }
-    return nullptr;
+    const engine::Scene* scene = engine.Scenes().ActiveScene();
+    return scene != nullptr ? scene->GetComponentInChildren<T>(true) : nullptr;
 }
 }  // namespace
 
@@ -41,7 +33,8 @@ std::optional<double> VoyageSecondsLeft(engine::Engine& engine) {
     if (voyage == nullptr || !voyage->progressBar) {
         return std::nullopt;
     }
-    return (1.0 - static_cast<double>(voyage->progressBar->FillAmount())) * static_cast<double>(voyage->timer);
+    return (1.0 - static_cast<double>(voyage->progressBar->FillAmount())) *
+           static_cast<double>(voyage->timer);
 }
 
 }  // namespace Game::UI

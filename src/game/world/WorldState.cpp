@@ -23,15 +23,8 @@ namespace {
 
 template <class T>
 std::vector<T*> InActiveScene(engine::Engine& engine) {
-    std::vector<T*> found;
-    if (engine::Scene* scene = engine.Scenes().ActiveScene()) {
-        for (const auto& root : scene->Roots()) {
-            for (T* component : root->GetComponentsInChildren<T>(true)) {
-                found.push_back(component);
-            }
-        }
-    }
-    return found;
+    const engine::Scene* scene = engine.Scenes().ActiveScene();
+    return scene != nullptr ? scene->GetComponentsInChildren<T>(true) : std::vector<T*>();
 }
 
 nlohmann::json Form(engine::Engine& engine) {

@@ -58,11 +58,9 @@ std::vector<T*> InScenes(engine::Engine& engine, bool includeHidden) {
         if (scene == nullptr) {
             continue;
         }
-        for (const auto& root : scene->Roots()) {
-            for (T* component : root->template GetComponentsInChildren<T>(includeHidden)) {
-                if (!component->GetNode().IsDestroying()) {
-                    found.push_back(component);
-                }
+        for (T* component : scene->template GetComponentsInChildren<T>(includeHidden)) {
+            if (!component->GetNode().IsDestroying()) {
+                found.push_back(component);
             }
         }
     }

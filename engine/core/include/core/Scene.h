@@ -6,10 +6,11 @@
 #include <string_view>
 #include <vector>
 
+#include "core/Node.h"
+
 namespace engine {
 
 class Engine;
-class Node;
 class Template;
 
 class Scene {
@@ -29,6 +30,27 @@ class Scene {
     Node& AdoptRoot(std::unique_ptr<Node> node);
     const std::vector<std::unique_ptr<Node>>& Roots() const { return _roots; }
     Node* FindRoot(std::string_view name) const;
+    // The T on the scene's nodes, root by root, each depth first as a node's
+    // own search goes; inactive nodes are skipped unless asked.
+    template <class T>
+    T* GetComponentInChildren(bool includeInactive = false) const {
+        for (const auto& root : _roots) {
+            if (T* found = root->GetComponentInChildren<T>(includeInactive)) {
+                return found;
+            }
+        }
+        return nullptr;
+    }
+    template <class T>
+    std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const {
+        std::vector<T*> found;
+        for (const auto& root : _roots) {
+            for (T* component : root->GetComponentsInChildren<T>(includeInactive)) {
+                found.push_back(component);
+            }
+        }
+        return found;
+    }
     // Builds a template as a new root or under a parent (which must be live or
     // in this scene); the created steps run when the result is active.
     Node& Instantiate(const Template& source, Node* parent = nullptr, bool active = true);
