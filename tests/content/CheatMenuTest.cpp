@@ -129,6 +129,15 @@ TEST_F(CheatMenuTest, HoldGesture_OpensTheHiddenScreenAfterOneSecond) {
         input.ReleaseMouseButton(engine::MouseButton::Right);
         engine->StepFrames(2);
     }
+    // The second is real time: with the game's clock stopped the gesture still opens it.
+    Screen()->Hide();
+    engine->SetTimeScale(0);
+    Fingers(3, true);
+    engine->StepFrames(61);
+    EXPECT_TRUE(Screen()->IsActive()) << "held a second with the clock stopped";
+    Fingers(3, false);
+    engine->StepFrames(2);
+    engine->SetTimeScale(1);
     // Closing it while the fingers stay down opens it again on the next frame.
     Screen()->Hide();
     Fingers(3, true);

@@ -1,5 +1,6 @@
 #include "cheats/view/CheatViewActivator.h"
 
+#include "core/Time.h"
 #include "rawinput/Input.h"
 
 namespace cheats {
@@ -19,18 +20,16 @@ bool DefaultCheatViewActivator::GestureHeld() const {
 
 void DefaultCheatViewActivator::Update() {
     if (!GestureHeld()) {
-        _delayStarted = false;
+        _heldSince.reset();
         return;
     }
-    if (!_delayStarted) {
-        _delayStarted = true;
-        _timer = HoldSeconds;
+    // Real time: a cheat that stops the game's clock must not lock the menu out.
+    const double now = _engine.GetTime().unscaledTime;
+    if (!_heldSince) {
+        _heldSince = now;
         return;
     }
-    _timer -= _engine.GetTime().deltaTime;
-    // Frame times summed in single precision may fall a hair short of the second.
-    constexpr float Tolerance = 1e-4f;
-    if (_timer <= Tolerance) {
+    if (engine::TimeReached(now, *_heldSince + HoldSeconds)) {
         ActivateHandler();
     }
 }

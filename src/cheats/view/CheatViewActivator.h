@@ -6,8 +6,10 @@
 // a development build the right mouse button, held for one second fire
 // OnActivate, and again on every further frame while held and the screen is
 // still hidden. Lifting ends the gesture; a new one waits its second again.
+// The second is real time, so it passes while the game's clock is stopped.
 
 #include <functional>
+#include <optional>
 
 #include "core/Engine.h"
 #include "core/Event.h"
@@ -44,8 +46,7 @@ class DefaultCheatViewActivator : public CheatViewActivator {
 
     engine::Engine& _engine;
     bool _developmentBuild;
-    bool _delayStarted = false;
-    float _timer = 0;
+    std::optional<double> _heldSince;  // real time of the gesture's first frame
 };
 
 }  // namespace cheats
