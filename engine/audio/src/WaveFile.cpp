@@ -65,9 +65,7 @@ std::string EncodeWave(const WaveSamples& wave) {
 }
 
 bool WriteWave(const std::filesystem::path& path, const WaveSamples& wave) {
-    std::error_code ignored;
-    std::filesystem::create_directories(path.parent_path(), ignored);
-    return WriteFileAtomically(path, EncodeWave(wave));
+    return WriteFileAtomically(path, EncodeWave(wave));  // which makes the folder
 }
 
 std::optional<WaveSamples> DecodeWave(std::string_view bytes, std::string* error) {

@@ -50,12 +50,9 @@ void HUDSpawnerMediator::Spawn() {
     _available.clear();  // its pointers are this call's only
     parameters.target = character;
     charactersWithHUD.emplace_back(character);
-    engine::tween::Call(engine, parameters.time,
-                        [this, alive = std::weak_ptr<char>(_alive), freed = character->GetHandle()] {
-                            if (!alive.expired()) {
-                                std::erase(charactersWithHUD, freed);
-                            }
-                        });
+    engine::tween::Call(engine, parameters.time, _lifetime.Guard([this, freed = character->GetHandle()] {
+        std::erase(charactersWithHUD, freed);
+    }));
     hudService->Spawn(*View->progressBarHUD, View->GetNode(), parameters);
 }
 

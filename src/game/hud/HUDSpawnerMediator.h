@@ -17,6 +17,7 @@
 
 #include "core/Event.h"
 #include "core/Handle.h"
+#include "core/Lifetime.h"
 #include "core/Node.h"
 #include "game/hud/HUDSpawnerManager.h"
 #include "game/hud/IHUDService.h"
@@ -46,7 +47,7 @@ class HUDSpawnerMediator : public engine::inject::Mediator {
 
     engine::Connection _frame;
     std::vector<engine::Node*> _available;  // a spawn's scratch list, kept for its capacity
-    std::shared_ptr<char> _alive = std::make_shared<char>(0);
+    engine::LifetimeToken _lifetime;        // guards the delayed calls that outlive this
 };
 
 }  // namespace Game

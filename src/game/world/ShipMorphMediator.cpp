@@ -22,11 +22,7 @@ void ShipMorphMediator::OnRegister() {
 
 void ShipMorphMediator::PlayMorphShip(bool /*ignored*/) {
     if (Sequences && Sequences->Switching()) {
-        Sequences->AfterSwitch([this, alive = std::weak_ptr<char>(_alive)] {
-            if (!alive.expired()) {
-                Play();
-            }
-        });
+        Sequences->AfterSwitch(_lifetime.Guard([this] { Play(); }));
         return;
     }
     Play();
@@ -60,49 +56,30 @@ void ShipMorphMediator::Play() {
 
     engine::Engine& engine = view.GetEngine();
     const engine::Handle<engine::Object> owner(&view);
-    const std::weak_ptr<char> alive = _alive;
-    tween::Call(
-        engine, owner, 4,
-        [this, alive] {
-            if (alive.expired()) {
-                return;
+    tween::Call(engine, owner, 4, _lifetime.Guard([this] {
+        FadeCovers(*View, View->capMaterial, 0, 1, _lifetime.Guard([this] {
+            ShowCovers(View->capObjects, false);
+            View->SetRunning(false);
+            if (Sequences) {
+                Sequences->SetMorphing(false);
             }
-            FadeCovers(*View, View->capMaterial, 0, 1, [this, alive] {
-                if (alive.expired()) {
-                    return;
-                }
-                ShowCovers(View->capObjects, false);
-                View->SetRunning(false);
-                if (Sequences) {
-                    Sequences->SetMorphing(false);
-                }
-            });
-        },
-        tween::TimeMode::Real);
-    tween::Call(
-        engine, owner, 1,
-        [this, alive, from, morph, to, owner] {
-            if (alive.expired()) {
-                return;
-            }
-            Show(morph, true);
-            Show(from, false);
-            tween::Call(
-                View->GetEngine(), owner, 3,
-                [this, alive, morph, to] {
-                    if (alive.expired()) {
-                        return;
-                    }
-                    Show(morph, false);
-                    Show(to, true);
-                    MorphAnimationEndSignal->Dispatch();
-                    if (View->_level == 1) {
-                        View->_block = false;
-                    }
-                },
+        }));
+    }),
                 tween::TimeMode::Real);
-        },
-        tween::TimeMode::Real);
+    tween::Call(engine, owner, 1, _lifetime.Guard([this, from, morph, to, owner] {
+        Show(morph, true);
+        Show(from, false);
+        tween::Call(View->GetEngine(), owner, 3, _lifetime.Guard([this, morph, to] {
+            Show(morph, false);
+            Show(to, true);
+            MorphAnimationEndSignal->Dispatch();
+            if (View->_level == 1) {
+                View->_block = false;
+            }
+        }),
+                    tween::TimeMode::Real);
+    }),
+                tween::TimeMode::Real);
 }
 
 }  // namespace Game

@@ -15,6 +15,7 @@
 
 #include "core/Event.h"
 #include "core/Handle.h"
+#include "core/Lifetime.h"
 #include "game/model/GameDataModel.h"
 #include "game/world/ShipMorphView.h"
 #include "game/world/ShipSequences.h"
@@ -45,8 +46,8 @@ class ShipMorphMediator : public engine::inject::Mediator {
     void Play();
 
     engine::Connections _links;
-    // Delayed calls may come after this mediator is gone: they check this first.
-    std::shared_ptr<char> _alive = std::make_shared<char>(0);
+    // Delayed calls may come after this mediator is gone: they are guarded by this.
+    engine::LifetimeToken _lifetime;
 };
 
 }  // namespace Game
