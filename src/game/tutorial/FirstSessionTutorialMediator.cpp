@@ -1,4 +1,6 @@
 #include "game/tutorial/FirstSessionTutorialMediator.h"
+#include "game/ui/money/ProgressBarSync.h"
+#include "game/world/UpgradableView.h"
 
 #include <algorithm>
 
@@ -172,7 +174,10 @@ std::optional<TutorialTarget> FirstSessionTutorialMediator::CurrentTarget() {
     engine::Engine& engine = View->GetEngine();
     switch (_steps.Step()) {
         case TutorialStep::PointAtCabin:
-            return CabinTarget(engine);
+            if (!_cabin) {
+                _cabin = FindFirstCabin(engine);
+            }
+            return _cabin ? CabinTarget(*_cabin) : std::nullopt;
         case TutorialStep::ExplainUpgrade:
             if (auto* panel = dynamic_cast<Game::UI::UpgradeUIView*>(
                     WindowsModel->GetOpenWindows(WindowsPackage::WindowLayers::Popup))) {
@@ -180,7 +185,10 @@ std::optional<TutorialTarget> FirstSessionTutorialMediator::CurrentTarget() {
             }
             return std::nullopt;
         case TutorialStep::PointAtVoyage:
-            return VoyageBarTarget(engine);
+            if (!_voyageBar) {
+                _voyageBar = FindVoyageBar(engine);
+            }
+            return _voyageBar ? VoyageBarTarget(*_voyageBar) : std::nullopt;
         case TutorialStep::Done:
             break;
     }

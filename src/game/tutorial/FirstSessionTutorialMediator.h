@@ -25,6 +25,13 @@
 #include "tools/tutorial/TutorialTextDialogView.h"
 #include "tools/tutorial/TutorialUnmaskView.h"
 
+namespace Game {
+class UpgradableView;
+}
+namespace Game::UI {
+class ProgressBarSync;
+}
+
 namespace Game::Tutorial {
 
 class FirstSessionTutorialMediator : public engine::inject::Mediator {
@@ -53,6 +60,9 @@ class FirstSessionTutorialMediator : public engine::inject::Mediator {
     FirstSessionSteps _steps;
     engine::Handle<Core::Tutorial::TutorialUnmaskView> _unmask;
     engine::Handle<Core::Tutorial::TutorialPointerView> _pointer;
+    // The targets, found in the scene once and kept.
+    engine::Handle<UpgradableView> _cabin;
+    engine::Handle<Game::UI::ProgressBarSync> _voyageBar;
     engine::Handle<Core::Tutorial::TutorialTextDialogView> _dialog;
     engine::Handle<Core::Tutorial::TutorialCharacterView> _character;
     std::optional<engine::Vec2> _pressedAt;

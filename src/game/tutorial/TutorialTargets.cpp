@@ -38,18 +38,25 @@ std::optional<engine::Rect> ShownRect(const engine::RectTransform* rect) {
 }
 }  // namespace
 
-std::optional<TutorialTarget> CabinTarget(engine::Engine& engine) {
-    const auto* cabin = FindShown<UpgradableView>(engine, [](const UpgradableView& view) {
+UpgradableView* FindFirstCabin(engine::Engine& engine) {
+    return FindShown<UpgradableView>(engine, [](const UpgradableView& view) {
         const UpgradableDefinition& definition = view.upgradableScriptable;
         return definition && definition->upgradableClass.module == ModuleType::FirstShip &&
                definition->upgradableClass.type == UpgradableType::CaptainsCabin;
     });
-    const engine::Camera* camera = engine::Camera::Main(engine);
-    if (cabin == nullptr || camera == nullptr) {
+}
+
+Game::UI::ProgressBarSync* FindVoyageBar(engine::Engine& engine) {
+    return FindShown<Game::UI::ProgressBarSync>(engine, [](const auto&) { return true; });
+}
+
+std::optional<TutorialTarget> CabinTarget(const UpgradableView& cabin) {
+    const engine::Camera* camera = engine::Camera::Main(cabin.GetEngine());
+    if (!cabin.GetNode().ActiveInHierarchy() || camera == nullptr) {
         return std::nullopt;
     }
-    const auto* box = cabin->GetNode().GetComponent<engine::BoxCollider>();
-    const engine::Transform* transform = engine::Transform::Of(cabin->GetNode());
+    const auto* box = cabin.GetNode().GetComponent<engine::BoxCollider>();
+    const engine::Transform* transform = engine::Transform::Of(cabin.GetNode());
     if (box == nullptr || transform == nullptr) {
         return std::nullopt;
     }
@@ -81,10 +88,8 @@ std::optional<TutorialTarget> UpgradeButtonTarget(const Game::UI::UpgradeUIView&
     return TutorialTarget{*focus, *whole};
 }
 
-std::optional<TutorialTarget> VoyageBarTarget(engine::Engine& engine) {
-    const auto* bar = FindShown<Game::UI::ProgressBarSync>(engine, [](const auto&) { return true; });
-    std::optional<engine::Rect> focus =
-        ShownRect(bar != nullptr ? engine::RectTransform::Of(bar->GetNode()) : nullptr);
+std::optional<TutorialTarget> VoyageBarTarget(const Game::UI::ProgressBarSync& bar) {
+    std::optional<engine::Rect> focus = ShownRect(engine::RectTransform::Of(bar.GetNode()));
     if (!focus) {
         return std::nullopt;
     }

@@ -12,9 +12,13 @@ namespace engine {
 class Engine;
 }
 
-namespace Game::UI {
-class UpgradeUIView;
+namespace Game {
+class UpgradableView;
 }
+namespace Game::UI {
+class ProgressBarSync;
+class UpgradeUIView;
+}  // namespace Game::UI
 
 namespace Game::Tutorial {
 
@@ -23,11 +27,16 @@ struct TutorialTarget {
     engine::Rect keepClear;
 };
 
-// The captain's cabin of the first form: the screen box of its collider.
-std::optional<TutorialTarget> CabinTarget(engine::Engine& engine);
+// The shown captain's cabin of the first form and the voyage bar in the
+// active scene, or null. A walk of the scene: found once, then kept.
+UpgradableView* FindFirstCabin(engine::Engine& engine);
+Game::UI::ProgressBarSync* FindVoyageBar(engine::Engine& engine);
+
+// The cabin: the screen box of its collider.
+std::optional<TutorialTarget> CabinTarget(const UpgradableView& cabin);
 // The panel's upgrade button; the guide keeps clear of the whole panel.
 std::optional<TutorialTarget> UpgradeButtonTarget(const Game::UI::UpgradeUIView& panel);
 // The voyage bar under the money counter.
-std::optional<TutorialTarget> VoyageBarTarget(engine::Engine& engine);
+std::optional<TutorialTarget> VoyageBarTarget(const Game::UI::ProgressBarSync& bar);
 
 }  // namespace Game::Tutorial
