@@ -20,7 +20,7 @@ class Engine;
 
 class StandInJournal {
   public:
-    static constexpr std::uintmax_t DefaultRotationBytes = 256 * 1024;
+    static constexpr std::uintmax_t DefaultRotationBytes = std::uintmax_t{256} * 1024;
 
     StandInJournal(Engine& engine, std::string fileName, std::uintmax_t rotationBytes = DefaultRotationBytes);
 
